@@ -1,0 +1,157 @@
+#include "api/dispatcher.h"
+
+#include <cmath>
+
+#include "api/commands.h"
+
+namespace quillo::api {
+
+namespace {
+
+std::string typeName(const Json& value) {
+  if (value.is_null()) return "null";
+  if (value.is_boolean()) return "a boolean";
+  if (value.is_number_integer() || value.is_number_unsigned()) return "an integer";
+  if (value.is_number()) return "a number";
+  if (value.is_string()) return "a string";
+  if (value.is_array()) return "a list";
+  return "an object";
+}
+
+[[noreturn]] void mistyped(const std::string& name, const std::string& expected,
+                           const Json& value) {
+  throw ArgumentError{"argument \"" + name + "\" must be " + expected + ", not " +
+                      typeName(value) + (value.is_number() ? " (" + value.dump() + ")" : "")};
+}
+
+}  // namespace
+
+bool Args::has(const std::string& name) const {
+  auto it = object_.find(name);
+  return it != object_.end() && !it->is_null();
+}
+
+const Json& Args::raw(const std::string& name) const {
+  auto it = object_.find(name);
+  if (it == object_.end()) throw ArgumentError{"missing argument \"" + name + "\""};
+  return *it;
+}
+
+std::string Args::string(const std::string& name) const {
+  const Json& value = raw(name);
+  if (!value.is_string()) mistyped(name, "a string", value);
+  return value.get<std::string>();
+}
+
+std::string Args::string(const std::string& name, const std::string& fallback) const {
+  return has(name) ? string(name) : fallback;
+}
+
+std::optional<std::string> Args::nullableString(const std::string& name) const {
+  if (!has(name)) return std::nullopt;
+  return string(name);
+}
+
+long long Args::integer(const std::string& name, long long min, long long max) const {
+  const Json& value = raw(name);
+  std::string expected =
+      "an integer from " + std::to_string(min) + " to " + std::to_string(max);
+  long long result = 0;
+  if (value.is_number_unsigned()) {
+    auto unsignedValue = value.get<unsigned long long>();
+    if (unsignedValue > static_cast<unsigned long long>(max)) mistyped(name, expected, value);
+    result = static_cast<long long>(unsignedValue);
+  } else if (value.is_number_integer()) {
+    result = value.get<long long>();
+  } else if (value.is_number_float()) {
+    double number = value.get<double>();
+    if (!std::isfinite(number) || number != std::floor(number) || number < -9e15 ||
+        number > 9e15) {
+      mistyped(name, expected, value);
+    }
+    result = static_cast<long long>(number);
+  } else {
+    mistyped(name, expected, value);
+  }
+  if (result < min || result > max) mistyped(name, expected, value);
+  return result;
+}
+
+long long Args::integer(const std::string& name, long long min, long long max,
+                        long long fallback) const {
+  return has(name) ? integer(name, min, max) : fallback;
+}
+
+double Args::number(const std::string& name) const {
+  const Json& value = raw(name);
+  if (!value.is_number()) mistyped(name, "a number", value);
+  double number = value.get<double>();
+  if (!std::isfinite(number)) mistyped(name, "a finite number", value);
+  return number;
+}
+
+std::vector<std::string> Args::stringList(const std::string& name) const {
+  const Json& value = raw(name);
+  if (!value.is_array()) mistyped(name, "a list of strings", value);
+  std::vector<std::string> list;
+  for (const auto& element : value) {
+    if (!element.is_string()) mistyped(name, "a list of strings", value);
+    list.push_back(element.get<std::string>());
+  }
+  return list;
+}
+
+std::optional<std::vector<std::string>> Args::optionalStringList(const std::string& name) const {
+  if (!has(name)) return std::nullopt;
+  return stringList(name);
+}
+
+const Json& Args::object(const std::string& name) const {
+  const Json& value = raw(name);
+  if (!value.is_object()) mistyped(name, "an object", value);
+  return value;
+}
+
+Random Args::random() const {
+  if (!has("seed")) return Random::fresh();
+  const Json& value = raw("seed");
+  if (value.is_number_unsigned()) return Random(value.get<std::uint64_t>());
+  if (value.is_number_integer() && value.get<long long>() >= 0) {
+    return Random(static_cast<std::uint64_t>(value.get<long long>()));
+  }
+  mistyped("seed", "a non-negative integer", value);
+}
+
+void Dispatcher::add(const std::string& name, const std::string& summary, Handler handler) {
+  commands_[name] = Command{summary, std::move(handler)};
+}
+
+Outcome Dispatcher::call(const std::string& name, const Json& arguments) const {
+  auto it = commands_.find(name);
+  if (it == commands_.end()) {
+    return Outcome{Outcome::Status::unknownCommand, nullptr, "unknown command \"" + name + "\""};
+  }
+  if (!arguments.is_object()) {
+    return Outcome{Outcome::Status::badArguments, nullptr,
+                   "arguments must be a JSON object, not " + typeName(arguments)};
+  }
+  try {
+    return Outcome{Outcome::Status::ok, it->second.handler(Args(arguments)), {}};
+  } catch (const ArgumentError& error) {
+    return Outcome{Outcome::Status::badArguments, nullptr, name + ": " + error.message};
+  }
+}
+
+std::vector<std::pair<std::string, std::string>> Dispatcher::commands() const {
+  std::vector<std::pair<std::string, std::string>> list;
+  for (const auto& [name, command] : commands_) list.emplace_back(name, command.summary);
+  return list;
+}
+
+Dispatcher engineDispatcher() {
+  Dispatcher dispatcher;
+  addEngineCommands(dispatcher);
+  return dispatcher;
+}
+
+}  // namespace quillo::api

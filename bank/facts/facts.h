@@ -1,0 +1,43 @@
+// Knowledge-fact tables: constant rows from which the pattern layer derives
+// fill-in and true/false questions. Each table lives in its own data file.
+#pragma once
+
+#include <span>
+
+namespace quillo::bank {
+
+// A fact sentence ending in "。" whose answer `a` occurs in `text` exactly once.
+struct FactEntry {
+  int g;             // grade number: 7 is "g7"
+  const char* u;     // curriculum unit key, "" when the row carries none
+  const char* text;
+  const char* a;
+  const char* src;   // category "·" topic
+};
+
+// Two lines of a classical poem, without end punctuation.
+struct CoupletEntry {
+  int g;
+  const char* a;  // first line
+  const char* b;  // second line
+};
+
+// A sentence that has a nameable error (wrong) or none.
+struct SentenceErrorEntry {
+  int g;
+  bool wrong;
+  const char* text;
+  const char* why;
+};
+
+std::span<const FactEntry> LITERATURE();
+std::span<const CoupletEntry> POEMS();
+std::span<const SentenceErrorEntry> BINGJU();
+std::span<const FactEntry> HISTORY();
+std::span<const FactEntry> GEO();
+std::span<const FactEntry> BIO();
+std::span<const FactEntry> POL();
+std::span<const FactEntry> PHYS_FACTS();
+std::span<const FactEntry> CHEM_FACTS();
+
+}  // namespace quillo::bank

@@ -1,0 +1,44 @@
+// Quiz assembly: a setup becomes the ordered items a pupil answers, drawn from
+// the subject engines, the curated bank and the pattern layer.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/quiz_item.h"
+#include "engine/random.h"
+
+namespace quillo {
+
+struct QuizSetup {
+  std::string subject;  // a subject key or MIXED_KEY
+  std::string edition;
+  std::string grade;
+  int tier = 0;
+  int count = 10;
+  std::string quizType = "mix";  // "mix", "choice", "judge" or "blank"
+  std::string unit;              // a curriculum unit key, or empty
+};
+
+// At most `count` items; shorter, down to empty, when the sources run out.
+std::vector<QuizItem> buildQuiz(const QuizSetup& setup, Random& random);
+
+// The conservative number of bank questions behind a setup, for display.
+int bankCapacity(const std::optional<std::string>& subject, const std::string& grade,
+                 const std::optional<std::string>& unitKey);
+
+// Inserts `added` evenly among `base`: gap = max(1, |base| / (|added| + 1)),
+// the i-th added item at min((i + 1) × gap + i, current length).
+template <typename T>
+std::vector<T> spreadInto(std::vector<T> base, const std::vector<T>& added) {
+  if (added.empty()) return base;
+  std::size_t gap = std::max<std::size_t>(1, base.size() / (added.size() + 1));
+  for (std::size_t i = 0; i < added.size(); ++i) {
+    std::size_t position = std::min((i + 1) * gap + i, base.size());
+    base.insert(base.begin() + static_cast<std::ptrdiff_t>(position), added[i]);
+  }
+  return base;
+}
+
+}  // namespace quillo

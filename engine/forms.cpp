@@ -1,0 +1,226 @@
+#include "engine/forms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include "engine/grading.h"
+#include "engine/text.h"
+
+namespace quillo {
+
+namespace {
+
+// Each family in tone order 1 to 4.
+const std::u32string TONE_FAMILIES[] = {U"āáǎà", U"ēéěè", U"īíǐì", U"ōóǒò", U"ūúǔù", U"ǖǘǚǜ"};
+
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isChinesePunctuation(char32_t c) {
+  return c == U'，' || c == U'。' || c == U'、' || c == U'《' || c == U'》' || c == U'"' ||
+         c == U'\'' || c == U'：' || c == U'；' || c == U'（' || c == U'）' || c == U'—' ||
+         c == U'…' || c == U'·';
+}
+
+bool onlyComparisonSigns(const std::u32string& text) {
+  if (text.empty()) return false;
+  for (char32_t c : text) {
+    if (c != U'>' && c != U'<' && c != U'=' && c != U'≤' && c != U'≥' && c != U'≈') return false;
+  }
+  return true;
+}
+
+std::string formatScaled(long long scaled) {
+  bool negative = scaled < 0;
+  unsigned long long magnitude =
+      negative ? 0ULL - static_cast<unsigned long long>(scaled) : static_cast<unsigned long long>(scaled);
+  std::string whole = std::to_string(magnitude / 10000);
+  std::string fraction = std::to_string(magnitude % 10000);
+  fraction.insert(0, 4 - fraction.size(), '0');
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  std::string out = (negative && magnitude != 0) ? "-" : "";
+  out += whole;
+  if (!fraction.empty()) out += "." + fraction;
+  return out;
+}
+
+}  // namespace
+
+std::optional<NumericAnswer> parseNumeric(std::string_view answer) {
+  std::string text = trim(answer);
+  std::size_t i = 0;
+  if (i < text.size() && text[i] == '-') ++i;
+  std::size_t digitsStart = i;
+  while (i < text.size() && isAsciiDigit(text[i])) ++i;
+  if (i == digitsStart) return std::nullopt;
+  if (i < text.size() && text[i] == '.') {
+    std::size_t fractionStart = ++i;
+    while (i < text.size() && isAsciiDigit(text[i])) ++i;
+    if (i == fractionStart) return std::nullopt;
+  }
+  std::string number = text.substr(0, i);
+  std::string unit;
+  if (i < text.size()) {
+    auto rest = toCodePoints(std::string_view(text).substr(i));
+    if (!isWhiteSpace(rest.front())) return std::nullopt;
+    unit = toUtf8(quillo::trim(std::u32string_view(rest)));
+  }
+  return NumericAnswer{std::strtod(number.c_str(), nullptr), unit};
+}
+
+std::string fmtNum(double value, std::string_view unit) {
+  std::string text;
+  if (value == std::floor(value) && std::fabs(value) < 1e15) {
+    text = std::to_string(static_cast<long long>(value));
+  } else {
+    text = formatScaled(static_cast<long long>(std::round(value * 10000.0)));
+  }
+  if (!unit.empty()) {
+    text += ' ';
+    text += unit;
+  }
+  return text;
+}
+
+std::vector<std::string> numericDistractors(std::string_view answer) {
+  std::vector<std::string> out;
+  auto parsed = parseNumeric(answer);
+  if (!parsed || !std::isfinite(parsed->value)) return out;
+  double value = parsed->value;
+  const double candidates[] = {value + 1, std::max(0.0, value - 1), value + 2, value + 10,
+                               value * 2};
+  for (double candidate : candidates) {
+    if (candidate == value) continue;
+    std::string text = fmtNum(candidate, parsed->unit);
+    if (std::find(out.begin(), out.end(), text) != out.end()) continue;
+    out.push_back(text);
+    if (out.size() == 3) break;
+  }
+  return out;
+}
+
+std::vector<std::string> pinyinToneDistractors(std::string_view answer) {
+  if (!hasTone(answer)) return {};
+  auto text = toCodePoints(answer);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    for (const auto& family : TONE_FAMILIES) {
+      if (family.find(text[i]) == std::u32string::npos) continue;
+      std::vector<std::string> out;
+      for (char32_t member : family) {
+        if (member == text[i]) continue;
+        auto variant = text;
+        variant[i] = member;
+        out.push_back(toUtf8(variant));
+      }
+      return out;
+    }
+  }
+  return {};
+}
+
+int lenTolerance(std::string_view answer) {
+  for (char32_t c : toCodePoints(answer)) {
+    if (!isCjkIdeograph(c) && !isChinesePunctuation(c)) return 3;
+  }
+  return 1;
+}
+
+std::vector<std::string> poolDistractors(const std::vector<RawProblem>& pool,
+                                         std::string_view answer, Random& random) {
+  std::vector<std::string> out;
+  std::string target = norm(answer);
+  std::string trimmed = trim(answer);
+  long long answerLength = static_cast<long long>(codePointLength(trimmed));
+  long long tolerance = lenTolerance(trimmed);
+  std::set<std::string> used = {target};
+  std::vector<const RawProblem*> order;
+  order.reserve(pool.size());
+  for (const auto& problem : pool) order.push_back(&problem);
+  for (const auto* problem : shuffle(random, std::move(order))) {
+    std::string candidate = trim(problem->answer);
+    long long length = static_cast<long long>(codePointLength(candidate));
+    if (std::llabs(length - answerLength) > tolerance) continue;
+    std::string key = norm(candidate);
+    if (key.empty() || !used.insert(key).second) continue;
+    out.push_back(candidate);
+    if (out.size() == 3) break;
+  }
+  return out;
+}
+
+QuizItem fromRawProblem(const RawProblem& problem) {
+  QuizItem item;
+  item.question = problem.question;
+  item.answer = problem.answer;
+  return item;
+}
+
+QuizItem blankItem(const QuizItem& problem) {
+  QuizItem item = problem;
+  item.type = "blank";
+  item.answer = trim(problem.answer);
+  item.truth = item.answer;
+  return item;
+}
+
+std::optional<QuizItem> makeChoice(const QuizItem& problem, const std::vector<RawProblem>* pool,
+                                   Random& random) {
+  std::string truth = trim(problem.answer);
+  if (onlyComparisonSigns(toCodePoints(truth))) return std::nullopt;
+
+  std::vector<RawProblem> ownPool;
+  if (pool == nullptr) {
+    ownPool.push_back(RawProblem{problem.question, problem.answer});
+    pool = &ownPool;
+  }
+  std::vector<std::string> candidates = numericDistractors(truth);
+  for (auto& text : pinyinToneDistractors(truth)) candidates.push_back(std::move(text));
+  for (auto& text : poolDistractors(*pool, truth, random)) candidates.push_back(std::move(text));
+
+  std::string truthKey = norm(truth);
+  std::set<std::string> keptKeys;
+  std::vector<std::string> kept;
+  for (const auto& candidate : candidates) {
+    std::string key = norm(candidate);
+    if (key == truthKey || !keptKeys.insert(key).second) continue;
+    kept.push_back(trim(candidate));
+    if (kept.size() == 3) break;
+  }
+  if (kept.size() < 2) return std::nullopt;
+
+  std::vector<std::string> options = {truth};
+  options.insert(options.end(), kept.begin(), kept.end());
+  QuizItem item = problem;
+  item.type = "choice";
+  item.options = shuffle(random, std::move(options));
+  item.answer = truth;
+  item.truth = truth;
+  return item;
+}
+
+std::optional<QuizItem> makeJudge(const QuizItem& problem, Random& random) {
+  const std::string& question = problem.question;
+  if (question.find('=') != std::string::npos || containsCjkIdeograph(question)) {
+    return std::nullopt;
+  }
+  auto wrongs = numericDistractors(problem.answer);
+  if (wrongs.empty()) return std::nullopt;
+  std::string truth = trim(problem.answer);
+  bool showWrong = random.next() < 0.5;
+  QuizItem item = problem;
+  item.type = "judge";
+  item.question = question + " = " + (showWrong ? wrongs.front() : truth);
+  item.answer = showWrong ? "错" : "对";
+  item.truth = truth;
+  return item;
+}
+
+std::optional<QuizItem> buildItem(const QuizItem& problem, std::string_view want,
+                                  const std::vector<RawProblem>* pool, Random& random) {
+  if (want == "choice") return makeChoice(problem, pool, random);
+  if (want == "judge") return makeJudge(problem, random);
+  return blankItem(problem);
+}
+
+}  // namespace quillo

@@ -1,0 +1,47 @@
+// Question forms: raw problems become fill-in, choice or true/false items, with
+// distractors drawn from numeric neighbours, pinyin tone variants or a pool.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/quiz_item.h"
+#include "engine/random.h"
+#include "engine/subject_engine.h"
+
+namespace quillo {
+
+// A numeric answer: optional "-", digits, optional "." and digits, then the
+// end or white space and a unit ("17", "3.6", "16 平方厘米", "5 余 2").
+struct NumericAnswer {
+  double value;
+  std::string unit;
+};
+std::optional<NumericAnswer> parseNumeric(std::string_view answer);
+
+// Integers plainly; other values rounded to 4 places, halves away from zero,
+// without trailing zeros; then one space and the unit when there is one.
+std::string fmtNum(double value, std::string_view unit);
+
+std::vector<std::string> numericDistractors(std::string_view answer);
+std::vector<std::string> pinyinToneDistractors(std::string_view answer);
+std::vector<std::string> poolDistractors(const std::vector<RawProblem>& pool,
+                                         std::string_view answer, Random& random);
+// 1 for a pure-Chinese answer (ideographs and Chinese punctuation), else 3.
+int lenTolerance(std::string_view answer);
+
+// A raw problem as an item without a form yet.
+QuizItem fromRawProblem(const RawProblem& problem);
+
+QuizItem blankItem(const QuizItem& problem);
+// `pool` nullptr means the problem itself is the pool.
+std::optional<QuizItem> makeChoice(const QuizItem& problem, const std::vector<RawProblem>* pool,
+                                   Random& random);
+std::optional<QuizItem> makeJudge(const QuizItem& problem, Random& random);
+// "choice" → makeChoice, "judge" → makeJudge, anything else → blankItem.
+std::optional<QuizItem> buildItem(const QuizItem& problem, std::string_view want,
+                                  const std::vector<RawProblem>* pool, Random& random);
+
+}  // namespace quillo

@@ -1,0 +1,24 @@
+// The record the learner interface shows, grades and reviews.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillo {
+
+struct QuizItem {
+  std::string subject;  // never "mixed"
+  std::string type;     // "blank", "choice", "judge"; empty while still a raw problem
+  std::string question;
+  std::string answer;
+  std::string truth;
+  std::vector<std::string> options;  // choice items, and true/false items of the curated bank
+  std::string source;                // bank items only
+  bool bank = false;
+  // Curated-bank choice and true/false items keep these; the quiz flow ignores them.
+  std::string grade;
+  std::optional<int> difficulty;
+};
+
+}  // namespace quillo

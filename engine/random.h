@@ -1,0 +1,43 @@
+// The one uniform random source every generator and assembly step draws from.
+// A seed reproduces a whole call; without one, the source is seeded from the OS.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace quillo {
+
+class Random {
+ public:
+  explicit Random(std::uint64_t seed);
+  // A source seeded from std::random_device.
+  static Random fresh();
+
+  // A uniform double r in [0, 1).
+  double next();
+
+ private:
+  std::uint64_t state_;
+};
+
+// floor(r × (max − min + 1)) + min: uniform over [min, max], both included.
+long long randInt(Random& random, long long min, long long max);
+
+// The element at randInt(0, size − 1). The list must not be empty.
+template <typename T>
+const T& pick(Random& random, const std::vector<T>& list) {
+  return list[static_cast<std::size_t>(randInt(random, 0, static_cast<long long>(list.size()) - 1))];
+}
+
+// Fisher–Yates from the last position down on a copy; the input stays unchanged.
+template <typename T>
+std::vector<T> shuffle(Random& random, std::vector<T> list) {
+  for (long long i = static_cast<long long>(list.size()) - 1; i >= 1; --i) {
+    auto j = randInt(random, 0, i);
+    std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
+  }
+  return list;
+}
+
+}  // namespace quillo

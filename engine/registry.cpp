@@ -1,0 +1,105 @@
+#include "engine/registry.h"
+
+#include <algorithm>
+#include <map>
+
+#include "generators/math/math_problems.h"
+
+namespace quillo {
+
+const std::vector<Subject>& SUBJECTS() {
+  static const std::vector<Subject> subjects = {
+      {"math", "数学", &mathProblems()},
+  };
+  return subjects;
+}
+
+const std::vector<DiffTier>& DIFF_TIERS() {
+  static const std::vector<DiffTier> tiers = {
+      {0, "全部"}, {1, "基础"}, {2, "进阶"}, {3, "挑战"}};
+  return tiers;
+}
+
+const std::vector<QuizType>& QUIZ_TYPES() {
+  static const std::vector<QuizType> types = {
+      {"mix", "智能混合"}, {"choice", "选择题"}, {"judge", "判断题"}, {"blank", "填空题"}};
+  return types;
+}
+
+const Subject* subjectOf(const std::string& key) {
+  for (const auto& subject : SUBJECTS()) {
+    if (subject.key == key) return &subject;
+  }
+  return nullptr;
+}
+
+std::vector<RawProblem> genOne(const SubjectEngine& engine, const std::string& edition,
+                               const std::string& grade, int tier, int count,
+                               const std::vector<std::string>* onlyKeys, Random& random) {
+  const std::vector<GradeEntry>* grades = &engine.grades;
+  for (const auto& candidate : engine.editions) {
+    if (candidate.value == edition) {
+      grades = &candidate.grades;
+      break;
+    }
+  }
+  const GradeEntry* entry = nullptr;
+  for (const auto& candidate : *grades) {
+    if (candidate.value == grade) {
+      entry = &candidate;
+      break;
+    }
+  }
+  // An edition that does not cover the grade yields nothing; no grade stands in.
+  if (entry == nullptr) return {};
+
+  std::vector<const TypeEntry*> types;
+  for (const auto& type : entry->types) {
+    if (onlyKeys == nullptr ||
+        std::find(onlyKeys->begin(), onlyKeys->end(), type.key) != onlyKeys->end()) {
+      types.push_back(&type);
+    }
+  }
+  // Unit mode never falls back to the whole grade.
+  if (types.empty()) return {};
+
+  if (tier != 0) {
+    std::vector<const TypeEntry*> selected;
+    for (const auto* type : types) {
+      if (type->difficulty == tier) selected.push_back(type);
+    }
+    if (!selected.empty() || onlyKeys == nullptr) types = std::move(selected);
+  }
+
+  std::vector<std::string> keys;
+  for (const auto* type : types) keys.push_back(type->key);
+  return generateGradeProblems(engine, edition, grade, keys, count, random);
+}
+
+std::vector<const Subject*> mixedSubjects(const std::string& grade) {
+  std::vector<const Subject*> subjects;
+  for (const auto& subject : SUBJECTS()) {
+    for (const auto& entry : subject.engine->grades) {
+      if (entry.value == grade) {
+        subjects.push_back(&subject);
+        break;
+      }
+    }
+  }
+  return subjects;
+}
+
+std::vector<GradeEntry> mixedGrades() {
+  // The last subject in registry order wins; every engine labels grades alike.
+  std::map<int, GradeEntry> byNumber;
+  for (const auto& subject : SUBJECTS()) {
+    for (const auto& entry : subject.engine->grades) {
+      byNumber[std::stoi(entry.value.substr(1))] = entry;
+    }
+  }
+  std::vector<GradeEntry> grades;
+  for (auto& [number, entry] : byNumber) grades.push_back(entry);
+  return grades;
+}
+
+}  // namespace quillo

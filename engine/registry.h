@@ -1,0 +1,49 @@
+// The subject registry and the choices the learner interface offers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/random.h"
+#include "engine/subject_engine.h"
+
+namespace quillo {
+
+struct Subject {
+  std::string key;
+  std::string name;
+  const SubjectEngine* engine;
+};
+
+struct DiffTier {
+  int value;
+  std::string label;
+};
+
+struct QuizType {
+  std::string value;
+  std::string label;
+};
+
+inline const std::string MIXED_KEY = "mixed";
+
+// The subjects whose engines exist, in registry order.
+const std::vector<Subject>& SUBJECTS();
+const std::vector<DiffTier>& DIFF_TIERS();
+const std::vector<QuizType>& QUIZ_TYPES();
+
+const Subject* subjectOf(const std::string& key);
+
+// Raw problems of one subject engine, filtered by tier and, in unit mode, by
+// `onlyKeys` (nullptr means no unit restriction).
+std::vector<RawProblem> genOne(const SubjectEngine& engine, const std::string& edition,
+                               const std::string& grade, int tier, int count,
+                               const std::vector<std::string>* onlyKeys, Random& random);
+
+// The subjects that teach a grade, in registry order.
+std::vector<const Subject*> mixedSubjects(const std::string& grade);
+
+// One grade entry per grade id taught by any subject, ordered g1…g12.
+std::vector<GradeEntry> mixedGrades();
+
+}  // namespace quillo

@@ -1,0 +1,143 @@
+#include "engine/subject_engine.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace quillo {
+
+namespace {
+
+struct GradeName {
+  const char* value;
+  const char* label;
+  const char* stage;
+};
+
+const GradeName GRADE_NAMES[] = {
+    {"g1", "一年级", "小学"}, {"g2", "二年级", "小学"}, {"g3", "三年级", "小学"},
+    {"g4", "四年级", "小学"}, {"g5", "五年级", "小学"}, {"g6", "六年级", "小学"},
+    {"g7", "初一", "初中"},   {"g8", "初二", "初中"},   {"g9", "初三", "初中"},
+    {"g10", "高一", "高中"},  {"g11", "高二", "高中"},  {"g12", "高三", "高中"},
+};
+
+bool contains(const std::vector<std::string>& list, const std::string& value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace
+
+GradeEntry gradeShell(const std::string& value) {
+  for (const auto& name : GRADE_NAMES) {
+    if (value == name.value) return GradeEntry{name.value, name.label, name.stage, {}};
+  }
+  return GradeEntry{value, value, "", {}};
+}
+
+std::vector<Edition> buildEditions(const std::vector<GradeEntry>& base,
+                                   const std::vector<EditionPlan>& plans) {
+  // The first entry met for a key serves grades that borrow the key.
+  std::map<std::string, const TypeEntry*> catalogue;
+  for (const auto& grade : base) {
+    for (const auto& type : grade.types) catalogue.try_emplace(type.key, &type);
+  }
+
+  std::vector<Edition> editions;
+  for (const auto& plan : plans) {
+    Edition edition{plan.value, plan.label, {}};
+    for (const auto& grade : base) {
+      if (!plan.only.empty() && !contains(plan.only, grade.value)) continue;
+      const std::vector<std::string>* keys = nullptr;
+      for (const auto& [gradeValue, list] : plan.grades) {
+        if (gradeValue == grade.value) keys = &list;
+      }
+      if (keys == nullptr || keys->empty()) {
+        edition.grades.push_back(grade);
+        continue;
+      }
+      std::vector<TypeEntry> types;
+      std::set<std::string> seen;
+      for (const auto& key : *keys) {
+        const TypeEntry* found = nullptr;
+        for (const auto& own : grade.types) {
+          if (own.key == key) {
+            found = &own;
+            break;
+          }
+        }
+        if (found == nullptr) {
+          auto it = catalogue.find(key);
+          if (it != catalogue.end()) found = it->second;
+        }
+        if (found != nullptr && seen.insert(key).second) types.push_back(*found);
+      }
+      GradeEntry planned = grade;
+      if (!types.empty()) planned.types = std::move(types);
+      edition.grades.push_back(std::move(planned));
+    }
+    editions.push_back(std::move(edition));
+  }
+  return editions;
+}
+
+SubjectEngine makeSubjectEngine(std::vector<GradeEntry> grades,
+                                const std::vector<EditionPlan>& plans) {
+  SubjectEngine engine;
+  engine.grades = std::move(grades);
+  engine.editions.push_back(Edition{"pep", "人教版", engine.grades});
+  for (auto& edition : buildEditions(engine.grades, plans)) {
+    engine.editions.push_back(std::move(edition));
+  }
+  return engine;
+}
+
+std::vector<RawProblem> generateGradeProblems(const SubjectEngine& engine,
+                                              const std::string& editionValue,
+                                              const std::string& gradeValue,
+                                              const std::vector<std::string>& typeKeys,
+                                              int count, Random& random) {
+  std::vector<RawProblem> problems;
+  if (engine.editions.empty() || count <= 0) return problems;
+
+  const Edition* edition = &engine.editions.front();
+  for (const auto& candidate : engine.editions) {
+    if (candidate.value == editionValue) {
+      edition = &candidate;
+      break;
+    }
+  }
+  if (edition->grades.empty()) return problems;
+  const GradeEntry* grade = &edition->grades.front();
+  for (const auto& candidate : edition->grades) {
+    if (candidate.value == gradeValue) {
+      grade = &candidate;
+      break;
+    }
+  }
+
+  std::vector<const TypeEntry*> types;
+  for (const auto& type : grade->types) {
+    if (contains(typeKeys, type.key)) types.push_back(&type);
+  }
+  if (types.empty()) {
+    for (const auto& type : grade->types) types.push_back(&type);
+  }
+  if (types.empty()) return problems;
+  types = shuffle(random, std::move(types));
+
+  problems.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const TypeEntry& type = *types[static_cast<std::size_t>(i) % types.size()];
+    RawProblem problem = type.gen(random);
+    // Only an immediate repeat is redrawn, and at most three times.
+    for (int retry = 0; retry < 3 && !problems.empty() &&
+                        problem.question == problems.back().question;
+         ++retry) {
+      problem = type.gen(random);
+    }
+    problems.push_back(std::move(problem));
+  }
+  return problems;
+}
+
+}  // namespace quillo

@@ -1,0 +1,73 @@
+// The contract every subject engine fulfils: a base grade registry, its
+// editions, and the common driver that draws problems from them.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/random.h"
+
+namespace quillo {
+
+// What every generator returns: a question text and its answer text.
+struct RawProblem {
+  std::string question;
+  std::string answer;
+};
+
+using Generator = RawProblem (*)(Random&);
+
+struct TypeEntry {
+  std::string key;
+  std::string label;
+  Generator gen = nullptr;
+  int difficulty = 1;
+};
+
+struct GradeEntry {
+  std::string value;
+  std::string label;
+  std::string stage;
+  std::vector<TypeEntry> types;
+};
+
+struct Edition {
+  std::string value;
+  std::string label;
+  std::vector<GradeEntry> grades;
+};
+
+struct EditionPlan {
+  std::string value;
+  std::string label;
+  // Grade ids the edition covers; empty means every grade of the base.
+  std::vector<std::string> only;
+  // Grade id → ordered type keys; a grade absent here keeps its base types.
+  std::vector<std::pair<std::string, std::vector<std::string>>> grades;
+};
+
+struct SubjectEngine {
+  std::vector<GradeEntry> grades;  // GRADES: the "pep" registry
+  std::vector<Edition> editions;   // EDITIONS: "pep" first
+};
+
+// The label and stage every engine gives a grade id ("g1" → "一年级", "小学").
+GradeEntry gradeShell(const std::string& value);
+
+// Derives one edition per plan from the base registry.
+std::vector<Edition> buildEditions(const std::vector<GradeEntry>& base,
+                                   const std::vector<EditionPlan>& plans);
+
+// Assembles an engine: "pep" over the base registry, then the planned editions.
+SubjectEngine makeSubjectEngine(std::vector<GradeEntry> grades,
+                                const std::vector<EditionPlan>& plans);
+
+// The common driver shared by every subject engine: exactly `count` problems.
+std::vector<RawProblem> generateGradeProblems(const SubjectEngine& engine,
+                                              const std::string& editionValue,
+                                              const std::string& gradeValue,
+                                              const std::vector<std::string>& typeKeys,
+                                              int count, Random& random);
+
+}  // namespace quillo

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Set-up, build, run and test in one place; the README's two commands call it.
+#   scripts/quillo.sh run    install what is missing, build, start the program
+#   scripts/quillo.sh test   install what is missing, build, run every test
+#   scripts/quillo.sh bench  build and run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+packages=(build-essential cmake ninja-build pkg-config clang-format
+  libicu-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libbrotli-dev libcpp-httplib-dev libspdlog-dev
+  libwebkit2gtk-4.1-dev libayatana-appindicator3-dev
+  xvfb xauth dbus chromium)
+
+install_missing() {
+  local missing=()
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  command -v node >/dev/null && command -v npm >/dev/null || missing+=(nodejs npm)
+  if ((${#missing[@]})); then
+    echo "installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" = 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+jobs=$(nproc)
+
+build() {  # build DIR [cmake options...]
+  local dir=$1
+  shift
+  cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build "$root/build"
+    exec "$root/scripts/start.sh" "$root/build"
+    ;;
+  test)
+    install_missing
+    build "$root/build"
+    (cd "$root/build" && ctest --output-on-failure)
+    build "$root/build-sanitize" -DQUILLO_SANITIZE=ON -DQUILLO_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+    (cd "$root/build-sanitize" &&
+      ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure)
+    for suite in "$root"/tests/*/run.sh; do
+      if [ -x "$suite" ]; then "$suite" "$root/build"; fi
+    done
+    echo "all tests passed"
+    ;;
+  bench)
+    install_missing
+    build "$root/build"
+    "$root/build/bench/quillo-bench" "${@:2}"
+    ;;
+  *)
+    echo "usage: scripts/quillo.sh run|test|bench" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "api/dispatcher.h"
+
+namespace quillo::api {
+namespace {
+
+const Dispatcher& dispatcher() {
+  static const Dispatcher instance = engineDispatcher();
+  return instance;
+}
+
+Outcome call(const std::string& name, const std::string& arguments) {
+  return dispatcher().call(name, Json::parse(arguments));
+}
+
+TEST(Dispatcher, RejectsBadInputWithANamedProblem) {
+  struct Case {
+    const char* name;
+    const char* arguments;
+    Outcome::Status status;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {"no_such_command", "{}", Outcome::Status::unknownCommand, "no_such_command"},
+      {"generate", "[]", Outcome::Status::badArguments, "object"},
+      {"generate", R"({"grade":"g1","count":3})", Outcome::Status::badArguments, "subject"},
+      {"generate", R"({"subject":"art","grade":"g1","count":3})", Outcome::Status::badArguments, "art"},
+      {"generate", R"({"subject":"math","grade":1,"count":3})", Outcome::Status::badArguments, "grade"},
+      {"generate", R"({"subject":"math","grade":"g1","count":-1})", Outcome::Status::badArguments, "count"},
+      {"generate", R"({"subject":"math","grade":"g1","count":2.5})", Outcome::Status::badArguments, "count"},
+      {"generate", R"({"subject":"math","grade":"g1","count":1e12})", Outcome::Status::badArguments, "count"},
+      {"generate", R"({"subject":"math","grade":"g1","count":"3"})", Outcome::Status::badArguments, "count"},
+      {"generate", R"({"subject":"math","grade":"g1","count":3,"seed":-4})", Outcome::Status::badArguments, "seed"},
+      {"gen_one", R"({"subject":"math","grade":"g1","count":3,"tier":4})", Outcome::Status::badArguments, "tier"},
+      {"gen_one", R"({"subject":"math","grade":"g1","count":3,"onlyKeys":[1]})", Outcome::Status::badArguments, "onlyKeys"},
+      {"check_answer", R"({"user":"3"})", Outcome::Status::badArguments, "item"},
+      {"build_item", R"({"problem":{"question":"1 + 1","answer":"2"},"want":"essay"})", Outcome::Status::badArguments, "want"},
+      {"star_for", R"({"accuracy":"high"})", Outcome::Status::badArguments, "accuracy"},
+  };
+  for (const auto& c : cases) {
+    Outcome outcome = call(c.name, c.arguments);
+    EXPECT_EQ(outcome.status, c.status) << c.name << " " << c.arguments;
+    EXPECT_NE(outcome.error.find(c.mentions), std::string::npos)
+        << c.arguments << " → " << outcome.error;
+  }
+}
+
+TEST(Dispatcher, SeedReproducesAndCountIsExact) {
+  const char* arguments = R"({"subject":"math","edition":"pep","grade":"g2","count":25,"seed":99})";
+  Outcome first = call("generate", arguments);
+  Outcome second = call("generate", arguments);
+  ASSERT_EQ(first.status, Outcome::Status::ok) << first.error;
+  EXPECT_EQ(first.value.size(), 25u);
+  EXPECT_EQ(first.value, second.value);
+  Outcome integral = call("generate", R"({"subject":"math","grade":"g2","count":3.0})");
+  EXPECT_EQ(integral.value.size(), 3u);
+}
+
+TEST(Dispatcher, EngineCommandsAnswer) {
+  EXPECT_EQ(call("norm", R"({"text":" Apple. "})").value, "apple");
+  EXPECT_EQ(call("star_for", R"({"accuracy":0.7})").value, 2);
+  EXPECT_EQ(call("check_answer", R"({"item":{"type":"blank","answer":"16 平方厘米"},"user":"16"})").value, true);
+  EXPECT_EQ(call("check_answer", R"({"item":{"type":"choice","answer":"16 平方厘米"},"user":"16"})").value, false);
+  EXPECT_EQ(call("numeric_distractors", R"({"answer":"5 余 2"})").value,
+            Json::parse(R"(["6 余 2","4 余 2","7 余 2"])"));
+  EXPECT_EQ(call("pinyin_tone_distractors", R"({"answer":"tiān"})").value,
+            Json::parse(R"(["tián","tiǎn","tiàn"])"));
+  EXPECT_EQ(call("to_tex", R"({"text":"5 余 2"})").value, "5 \\cdots\\cdots 2");
+
+  Json judge = call("build_item", R"({"problem":{"question":"79 × 2","answer":158,"subject":"math"},"want":"judge","seed":3})").value;
+  EXPECT_EQ(judge["type"], "judge");
+  EXPECT_EQ(judge["truth"], "158");
+  EXPECT_EQ(judge["subject"], "math");
+  EXPECT_TRUE(call("build_item", R"({"problem":{"question":"比较","answer":">"},"want":"choice"})").value.is_null());
+
+  Json catalog = call("catalog", "{}").value;
+  EXPECT_EQ(catalog["mixedKey"], "mixed");
+  EXPECT_EQ(catalog["subjects"][0]["key"], "math");
+  EXPECT_EQ(catalog["subjects"][0]["editions"][0]["value"], "pep");
+  EXPECT_EQ(catalog["subjects"][0]["editions"][0]["grades"][0]["types"][0].size(), 3u);
+  EXPECT_EQ(catalog["tiers"].size(), 4u);
+  EXPECT_EQ(catalog["quizTypes"][3]["label"], "填空题");
+
+  Json mixed = call("mixed_subjects", R"({"grade":"g1"})").value;
+  EXPECT_EQ(mixed[0]["key"], "math");
+  EXPECT_TRUE(call("mixed_subjects", R"({"grade":"g0"})").value.empty());
+}
+
+TEST(Dispatcher, GenOneHonoursUnitKeys) {
+  Outcome none = call("gen_one", R"({"subject":"math","grade":"g1","count":5,"onlyKeys":[]})");
+  EXPECT_TRUE(none.value.empty());
+  Outcome story = call("gen_one", R"({"subject":"math","grade":"g1","count":5,"tier":2,"seed":1})");
+  ASSERT_EQ(story.value.size(), 5u);
+  for (const auto& problem : story.value) {
+    EXPECT_NE(problem["question"].get<std::string>().find("？"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace quillo::api
