@@ -6,5 +6,9 @@
 namespace quillo::api {
 
 void addEngineCommands(Dispatcher& dispatcher);
+void addCurriculumCommands(Dispatcher& dispatcher);
+void addBankCommands(Dispatcher& dispatcher);
+void addPatternCommands(Dispatcher& dispatcher);
+void addAssemblyCommands(Dispatcher& dispatcher);
 
 }  // namespace quillo::api

@@ -20,8 +20,8 @@ std::string typeName(const Json& value) {
 
 [[noreturn]] void mistyped(const std::string& name, const std::string& expected,
                            const Json& value) {
-  throw ArgumentError{"argument \"" + name + "\" must be " + expected + ", not " +
-                      typeName(value) + (value.is_number() ? " (" + value.dump() + ")" : "")};
+  throw ArgumentError{"argument \"" + name + "\" must be " + expected + ", not " + typeName(value) +
+                      (value.is_number() ? " (" + value.dump() + ")" : "")};
 }
 
 }  // namespace
@@ -54,8 +54,7 @@ std::optional<std::string> Args::nullableString(const std::string& name) const {
 
 long long Args::integer(const std::string& name, long long min, long long max) const {
   const Json& value = raw(name);
-  std::string expected =
-      "an integer from " + std::to_string(min) + " to " + std::to_string(max);
+  std::string expected = "an integer from " + std::to_string(min) + " to " + std::to_string(max);
   long long result = 0;
   if (value.is_number_unsigned()) {
     auto unsignedValue = value.get<unsigned long long>();
@@ -65,8 +64,7 @@ long long Args::integer(const std::string& name, long long min, long long max) c
     result = value.get<long long>();
   } else if (value.is_number_float()) {
     double number = value.get<double>();
-    if (!std::isfinite(number) || number != std::floor(number) || number < -9e15 ||
-        number > 9e15) {
+    if (!std::isfinite(number) || number != std::floor(number) || number < -9e15 || number > 9e15) {
       mistyped(name, expected, value);
     }
     result = static_cast<long long>(number);
@@ -151,6 +149,10 @@ std::vector<std::pair<std::string, std::string>> Dispatcher::commands() const {
 Dispatcher engineDispatcher() {
   Dispatcher dispatcher;
   addEngineCommands(dispatcher);
+  addCurriculumCommands(dispatcher);
+  addBankCommands(dispatcher);
+  addPatternCommands(dispatcher);
+  addAssemblyCommands(dispatcher);
   return dispatcher;
 }
 

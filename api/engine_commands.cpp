@@ -16,14 +16,17 @@ const Subject& requireSubject(const Args& args) {
   return *subject;
 }
 
-int requireCount(const Args& args) { return static_cast<int>(args.integer("count", 0, MAX_COUNT)); }
+int requireCount(const Args& args) {
+  return static_cast<int>(args.integer("count", 0, MAX_COUNT));
+}
 
 Json gradeToJson(const GradeEntry& grade, bool withTypes) {
   Json json{{"value", grade.value}, {"label", grade.label}};
   if (withTypes) {
     Json types = Json::array();
     for (const auto& type : grade.types) {
-      types.push_back(Json{{"key", type.key}, {"label", type.label}, {"difficulty", type.difficulty}});
+      types.push_back(
+          Json{{"key", type.key}, {"label", type.label}, {"difficulty", type.difficulty}});
     }
     json["types"] = std::move(types);
   }
@@ -37,14 +40,17 @@ Json catalog() {
     for (const auto& edition : subject.engine->editions) {
       Json grades = Json::array();
       for (const auto& grade : edition.grades) grades.push_back(gradeToJson(grade, true));
-      editions.push_back(Json{{"value", edition.value}, {"label", edition.label}, {"grades", grades}});
+      editions.push_back(
+          Json{{"value", edition.value}, {"label", edition.label}, {"grades", grades}});
     }
     subjects.push_back(Json{{"key", subject.key}, {"name", subject.name}, {"editions", editions}});
   }
   Json tiers = Json::array();
-  for (const auto& tier : DIFF_TIERS()) tiers.push_back(Json{{"value", tier.value}, {"label", tier.label}});
+  for (const auto& tier : DIFF_TIERS())
+    tiers.push_back(Json{{"value", tier.value}, {"label", tier.label}});
   Json quizTypes = Json::array();
-  for (const auto& type : QUIZ_TYPES()) quizTypes.push_back(Json{{"value", type.value}, {"label", type.label}});
+  for (const auto& type : QUIZ_TYPES())
+    quizTypes.push_back(Json{{"value", type.value}, {"label", type.label}});
   Json grades = Json::array();
   for (const auto& grade : mixedGrades()) grades.push_back(gradeToJson(grade, false));
   return Json{{"subjects", subjects},
@@ -65,33 +71,37 @@ std::string requireWant(const Args& args) {
 }  // namespace
 
 void addEngineCommands(Dispatcher& dispatcher) {
-  dispatcher.add("catalog", "subjects with editions, grades and types; tiers; quiz types; mixed grades",
+  dispatcher.add("catalog",
+                 "subjects with editions, grades and types; tiers; quiz types; mixed grades",
                  [](const Args&) { return catalog(); });
 
-  dispatcher.add("generate", "{subject, edition, grade, typeKeys, count, seed} raw problems of one engine",
-                 [](const Args& args) {
-                   const Subject& subject = requireSubject(args);
-                   std::string edition = args.string("edition", "pep");
-                   std::string grade = args.string("grade");
-                   auto typeKeys = args.optionalStringList("typeKeys").value_or(std::vector<std::string>{});
-                   int count = requireCount(args);
-                   Random random = args.random();
-                   return rawProblemsToJson(
-                       generateGradeProblems(*subject.engine, edition, grade, typeKeys, count, random));
-                 });
+  dispatcher.add(
+      "generate", "{subject, edition, grade, typeKeys, count, seed} raw problems of one engine",
+      [](const Args& args) {
+        const Subject& subject = requireSubject(args);
+        std::string edition = args.string("edition", "pep");
+        std::string grade = args.string("grade");
+        auto typeKeys = args.optionalStringList("typeKeys").value_or(std::vector<std::string>{});
+        int count = requireCount(args);
+        Random random = args.random();
+        return rawProblemsToJson(
+            generateGradeProblems(*subject.engine, edition, grade, typeKeys, count, random));
+      });
 
-  dispatcher.add("gen_one", "{subject, edition, grade, tier, count, onlyKeys, seed} problems filtered by tier and unit",
-                 [](const Args& args) {
-                   const Subject& subject = requireSubject(args);
-                   std::string edition = args.string("edition", "pep");
-                   std::string grade = args.string("grade");
-                   int tier = static_cast<int>(args.integer("tier", 0, 3, 0));
-                   int count = requireCount(args);
-                   auto onlyKeys = args.optionalStringList("onlyKeys");
-                   Random random = args.random();
-                   return rawProblemsToJson(genOne(*subject.engine, edition, grade, tier, count,
-                                                   onlyKeys ? &*onlyKeys : nullptr, random));
-                 });
+  dispatcher.add(
+      "gen_one",
+      "{subject, edition, grade, tier, count, onlyKeys, seed} problems filtered by tier and unit",
+      [](const Args& args) {
+        const Subject& subject = requireSubject(args);
+        std::string edition = args.string("edition", "pep");
+        std::string grade = args.string("grade");
+        int tier = static_cast<int>(args.integer("tier", 0, 3, 0));
+        int count = requireCount(args);
+        auto onlyKeys = args.optionalStringList("onlyKeys");
+        Random random = args.random();
+        return rawProblemsToJson(genOne(*subject.engine, edition, grade, tier, count,
+                                        onlyKeys ? &*onlyKeys : nullptr, random));
+      });
 
   dispatcher.add("check_answer", "{item, user} whether the pupil's answer is right",
                  [](const Args& args) {
@@ -105,7 +115,8 @@ void addEngineCommands(Dispatcher& dispatcher) {
   dispatcher.add("star_for", "{accuracy} stars 0 to 3 for an accuracy in [0, 1]",
                  [](const Args& args) { return Json(starFor(args.number("accuracy"))); });
 
-  dispatcher.add("build_item", "{problem, want, pool, seed} a fill-in, choice or true/false item, or null",
+  dispatcher.add("build_item",
+                 "{problem, want, pool, seed} a fill-in, choice or true/false item, or null",
                  [](const Args& args) {
                    QuizItem problem = itemFromJson("problem", args.object("problem"));
                    std::string want = requireWant(args);
@@ -119,8 +130,9 @@ void addEngineCommands(Dispatcher& dispatcher) {
   dispatcher.add("numeric_distractors", "{answer} up to 3 numeric neighbours",
                  [](const Args& args) { return Json(numericDistractors(args.string("answer"))); });
 
-  dispatcher.add("pinyin_tone_distractors", "{answer} the 3 other tones of the first toned vowel",
-                 [](const Args& args) { return Json(pinyinToneDistractors(args.string("answer"))); });
+  dispatcher.add(
+      "pinyin_tone_distractors", "{answer} the 3 other tones of the first toned vowel",
+      [](const Args& args) { return Json(pinyinToneDistractors(args.string("answer"))); });
 
   dispatcher.add("to_tex", "{text} the TeX form of a mathematics text",
                  [](const Args& args) { return Json(toTex(args.string("text"))); });

@@ -21,7 +21,8 @@ int sampleCommand(const std::vector<std::string>& args) {
   api::Json arguments = {{"subject", options["--subject"]},
                          {"edition", options["--edition"]},
                          {"grade", options["--grade"]}};
-  for (const auto& [name, text] : {std::pair{"count", options["--count"]}, std::pair{"seed", seed}}) {
+  for (const auto& [name, text] :
+       {std::pair{"count", options["--count"]}, std::pair{"seed", seed}}) {
     if (text.empty()) continue;
     api::Json number = api::Json::parse(text, nullptr, false);
     if (number.is_discarded()) {

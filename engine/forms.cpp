@@ -15,7 +15,9 @@ namespace {
 // Each family in tone order 1 to 4.
 const std::u32string TONE_FAMILIES[] = {U"āáǎà", U"ēéěè", U"īíǐì", U"ōóǒò", U"ūúǔù", U"ǖǘǚǜ"};
 
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAsciiDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 bool isChinesePunctuation(char32_t c) {
   return c == U'，' || c == U'。' || c == U'、' || c == U'《' || c == U'》' || c == U'"' ||
@@ -33,8 +35,8 @@ bool onlyComparisonSigns(const std::u32string& text) {
 
 std::string formatScaled(long long scaled) {
   bool negative = scaled < 0;
-  unsigned long long magnitude =
-      negative ? 0ULL - static_cast<unsigned long long>(scaled) : static_cast<unsigned long long>(scaled);
+  unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(scaled)
+                                          : static_cast<unsigned long long>(scaled);
   std::string whole = std::to_string(magnitude / 10000);
   std::string fraction = std::to_string(magnitude % 10000);
   fraction.insert(0, 4 - fraction.size(), '0');

@@ -15,11 +15,11 @@ struct ToneVowel {
 
 // Lower- and upper-case tone vowels with their plain letters; ü and its tones type as v.
 const ToneVowel TONE_MAP[] = {
-    {U'ā', U'a'}, {U'á', U'a'}, {U'ǎ', U'a'}, {U'à', U'a'}, {U'ē', U'e'}, {U'é', U'e'},
-    {U'ě', U'e'}, {U'è', U'e'}, {U'ī', U'i'}, {U'í', U'i'}, {U'ǐ', U'i'}, {U'ì', U'i'},
-    {U'ō', U'o'}, {U'ó', U'o'}, {U'ǒ', U'o'}, {U'ò', U'o'}, {U'ū', U'u'}, {U'ú', U'u'},
-    {U'ǔ', U'u'}, {U'ù', U'u'}, {U'ǖ', U'v'}, {U'ǘ', U'v'}, {U'ǚ', U'v'}, {U'ǜ', U'v'},
-    {U'ü', U'v'},
+    {U'ā', U'a'}, {U'á', U'a'}, {U'ǎ', U'a'}, {U'à', U'a'}, {U'ē', U'e'},
+    {U'é', U'e'}, {U'ě', U'e'}, {U'è', U'e'}, {U'ī', U'i'}, {U'í', U'i'},
+    {U'ǐ', U'i'}, {U'ì', U'i'}, {U'ō', U'o'}, {U'ó', U'o'}, {U'ǒ', U'o'},
+    {U'ò', U'o'}, {U'ū', U'u'}, {U'ú', U'u'}, {U'ǔ', U'u'}, {U'ù', U'u'},
+    {U'ǖ', U'v'}, {U'ǘ', U'v'}, {U'ǚ', U'v'}, {U'ǜ', U'v'}, {U'ü', U'v'},
 };
 
 const ToneVowel* toneVowel(char32_t c) {
@@ -36,25 +36,39 @@ bool isUpperToneVowel(char32_t c) {
 
 char32_t foldPunctuation(char32_t c) {
   switch (c) {
-    case U'（': return U'(';
-    case U'）': return U')';
-    case U'：': return U':';
+    case U'（':
+      return U'(';
+    case U'）':
+      return U')';
+    case U'：':
+      return U':';
     case U'，':
-    case U'、': return U',';
+    case U'、':
+      return U',';
     case U'。':
-    case U'．': return U'.';
-    case U'？': return U'?';
-    case U'！': return U'!';
+    case U'．':
+      return U'.';
+    case U'？':
+      return U'?';
+    case U'！':
+      return U'!';
     case U'\u2018':
-    case U'\u2019': return U'\'';
+    case U'\u2019':
+      return U'\'';
     case U'\u201C':
-    case U'\u201D': return U'"';
-    default: return c;
+    case U'\u201D':
+      return U'"';
+    default:
+      return c;
   }
 }
 
-bool isFinalMark(char32_t c) { return c == U'.' || c == U'?' || c == U'!'; }
-bool isAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool isFinalMark(char32_t c) {
+  return c == U'.' || c == U'?' || c == U'!';
+}
+bool isAsciiDigit(char32_t c) {
+  return c >= U'0' && c <= U'9';
+}
 
 // The bare-number rule: the answer's leading number alone counts when a unit
 // or a glued sign follows it. Tails that carry digits of their own or start
@@ -65,8 +79,7 @@ bool bareNumberMatches(const std::u32string& user, const std::u32string& answer)
   if (i < answer.size() && answer[i] == U'-') ++i;
   std::size_t runStart = i;
   bool digit = false;
-  while (i < answer.size() &&
-         (isAsciiDigit(answer[i]) || answer[i] == U'.' || answer[i] == U'/')) {
+  while (i < answer.size() && (isAsciiDigit(answer[i]) || answer[i] == U'.' || answer[i] == U'/')) {
     digit = digit || isAsciiDigit(answer[i]);
     ++i;
   }
@@ -108,7 +121,9 @@ std::u32string normCodePoints(std::u32string_view text) {
   return lowered;
 }
 
-std::string norm(std::string_view text) { return toUtf8(normCodePoints(toCodePoints(text))); }
+std::string norm(std::string_view text) {
+  return toUtf8(normCodePoints(toCodePoints(text)));
+}
 
 bool hasTone(std::string_view text) {
   for (char32_t c : toCodePoints(text)) {
@@ -122,8 +137,8 @@ bool isPinyinText(std::string_view text) {
   if (codePoints.empty()) return false;
   return std::all_of(codePoints.begin(), codePoints.end(), [](char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || toneVowel(c) != nullptr ||
-           isUpperToneVowel(c) || isWhiteSpace(c) || c == U'\'' || c == U'\u2019' ||
-           c == U':' || c == U'-';
+           isUpperToneVowel(c) || isWhiteSpace(c) || c == U'\'' || c == U'\u2019' || c == U':' ||
+           c == U'-';
   });
 }
 

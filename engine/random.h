@@ -27,7 +27,8 @@ long long randInt(Random& random, long long min, long long max);
 // The element at randInt(0, size − 1). The list must not be empty.
 template <typename T>
 const T& pick(Random& random, const std::vector<T>& list) {
-  return list[static_cast<std::size_t>(randInt(random, 0, static_cast<long long>(list.size()) - 1))];
+  return list[static_cast<std::size_t>(
+      randInt(random, 0, static_cast<long long>(list.size()) - 1))];
 }
 
 // Fisher–Yates from the last position down on a copy; the input stays unchanged.

@@ -15,8 +15,7 @@ const std::vector<Subject>& SUBJECTS() {
 }
 
 const std::vector<DiffTier>& DIFF_TIERS() {
-  static const std::vector<DiffTier> tiers = {
-      {0, "全部"}, {1, "基础"}, {2, "进阶"}, {3, "挑战"}};
+  static const std::vector<DiffTier> tiers = {{0, "全部"}, {1, "基础"}, {2, "进阶"}, {3, "挑战"}};
   return tiers;
 }
 

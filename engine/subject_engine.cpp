@@ -94,8 +94,8 @@ SubjectEngine makeSubjectEngine(std::vector<GradeEntry> grades,
 std::vector<RawProblem> generateGradeProblems(const SubjectEngine& engine,
                                               const std::string& editionValue,
                                               const std::string& gradeValue,
-                                              const std::vector<std::string>& typeKeys,
-                                              int count, Random& random) {
+                                              const std::vector<std::string>& typeKeys, int count,
+                                              Random& random) {
   std::vector<RawProblem> problems;
   if (engine.editions.empty() || count <= 0) return problems;
 
@@ -130,9 +130,8 @@ std::vector<RawProblem> generateGradeProblems(const SubjectEngine& engine,
     const TypeEntry& type = *types[static_cast<std::size_t>(i) % types.size()];
     RawProblem problem = type.gen(random);
     // Only an immediate repeat is redrawn, and at most three times.
-    for (int retry = 0; retry < 3 && !problems.empty() &&
-                        problem.question == problems.back().question;
-         ++retry) {
+    for (int retry = 0;
+         retry < 3 && !problems.empty() && problem.question == problems.back().question; ++retry) {
       problem = type.gen(random);
     }
     problems.push_back(std::move(problem));

@@ -67,7 +67,7 @@ SubjectEngine makeSubjectEngine(std::vector<GradeEntry> grades,
 std::vector<RawProblem> generateGradeProblems(const SubjectEngine& engine,
                                               const std::string& editionValue,
                                               const std::string& gradeValue,
-                                              const std::vector<std::string>& typeKeys,
-                                              int count, Random& random);
+                                              const std::vector<std::string>& typeKeys, int count,
+                                              Random& random);
 
 }  // namespace quillo

@@ -40,11 +40,13 @@ std::string toUtf8(std::u32string_view codePoints) {
 
 bool isWhiteSpace(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-         c == 0x205F || c == 0x3000 || c == 0xFEFF;
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000 || c == 0xFEFF;
 }
 
-bool isCjkIdeograph(char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
+bool isCjkIdeograph(char32_t c) {
+  return c >= 0x4E00 && c <= 0x9FFF;
+}
 
 std::u32string trim(std::u32string_view text) {
   std::size_t begin = 0;
@@ -54,9 +56,13 @@ std::u32string trim(std::u32string_view text) {
   return std::u32string(text.substr(begin, end - begin));
 }
 
-std::string trim(std::string_view text) { return toUtf8(trim(toCodePoints(text))); }
+std::string trim(std::string_view text) {
+  return toUtf8(trim(toCodePoints(text)));
+}
 
-std::size_t codePointLength(std::string_view text) { return toCodePoints(text).size(); }
+std::size_t codePointLength(std::string_view text) {
+  return toCodePoints(text).size();
+}
 
 std::u32string lowerCase(std::u32string_view text) {
   auto unicode = toUnicode(text);

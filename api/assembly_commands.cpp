@@ -1,0 +1,49 @@
+#include "api/commands.h"
+#include "api/json_convert.h"
+#include "engine/assembly.h"
+#include "engine/registry.h"
+
+namespace quillo::api {
+
+namespace {
+
+QuizSetup readSetup(const Args& args) {
+  QuizSetup setup;
+  setup.subject = args.string("subject");
+  setup.edition = args.string("edition", "pep");
+  setup.grade = args.string("grade");
+  setup.tier = static_cast<int>(args.integer("tier", 0, 3, 0));
+  setup.count = static_cast<int>(args.integer("count", 0, MAX_COUNT, 10));
+  setup.quizType = args.string("quizType", "mix");
+  if (setup.quizType != "mix" && setup.quizType != "choice" && setup.quizType != "judge" &&
+      setup.quizType != "blank") {
+    throw ArgumentError{
+        "argument \"quizType\" must be \"mix\", \"choice\", \"judge\" or \"blank\""};
+  }
+  setup.unit = args.string("unit", "");
+  return setup;
+}
+
+}  // namespace
+
+void addAssemblyCommands(Dispatcher& dispatcher) {
+  dispatcher.add(
+      "build_quiz",
+      "{subject, edition, grade, tier, count, quizType, unit, seed} the items of one quiz",
+      [](const Args& args) {
+        QuizSetup setup = readSetup(args);
+        Random random = args.random();
+        return itemsToJson(buildQuiz(setup, random));
+      });
+
+  dispatcher.add("bank_capacity",
+                 "{subject (null for all), grade, unit} bank questions behind a setup",
+                 [](const Args& args) {
+                   auto subject = args.nullableString("subject");
+                   if (subject == MIXED_KEY) subject.reset();
+                   auto unit = args.nullableString("unit");
+                   return Json(bankCapacity(subject, args.string("grade"), unit));
+                 });
+}
+
+}  // namespace quillo::api

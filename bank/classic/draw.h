@@ -1,0 +1,39 @@
+// Small drawing and formatting helpers shared by the classic generators.
+#pragma once
+
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/random.h"
+#include "engine/subject_engine.h"
+
+namespace quillo::bank::classic {
+
+inline std::string str(long long value) {
+  return std::to_string(value);
+}
+
+// A fair coin from a fresh r: true when r < 0.5.
+inline bool coin(Random& random) {
+  return random.next() < 0.5;
+}
+
+// A uniform row of a constant table, drawn like pick.
+template <typename T>
+const T& pickRow(Random& random, std::span<const T> rows) {
+  auto last = static_cast<long long>(rows.size()) - 1;
+  return rows[static_cast<std::size_t>(randInt(random, 0, last))];
+}
+
+// A uniform value of a short inline list.
+inline long long pickOf(Random& random, const std::vector<long long>& values) {
+  return pick(random, values);
+}
+
+inline RawProblem problem(std::string question, std::string answer) {
+  return RawProblem{std::move(question), std::move(answer)};
+}
+
+}  // namespace quillo::bank::classic

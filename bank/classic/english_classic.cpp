@@ -1,0 +1,121 @@
+// Classic English grammar choices. The wrong options come from rules or from
+// fixed lists; each generator returns a typed choice item.
+#include <string>
+#include <vector>
+
+#include "bank/classic/classic_data.h"
+#include "bank/classic/classic_generators.h"
+#include "bank/classic/draw.h"
+
+namespace quillo::bank::classic {
+
+namespace {
+
+// Up to three wrong options, in order, without repeats or the answer itself;
+// the options are the answer and those, shuffled.
+QuizItem choiceItem(Random& random, std::string question, std::string answer,
+                    const std::vector<std::string>& wrongOptions) {
+  std::vector<std::string> options{answer};
+  for (const auto& wrong : wrongOptions) {
+    if (options.size() == 4) break;
+    bool seen = false;
+    for (const auto& kept : options) seen = seen || kept == wrong;
+    if (!seen) options.push_back(wrong);
+  }
+  QuizItem item;
+  item.type = "choice";
+  item.question = std::move(question);
+  item.truth = answer;
+  item.answer = std::move(answer);
+  item.options = shuffle(random, std::move(options));
+  return item;
+}
+
+QuizItem storedChoice(Random& random, const StoredChoiceRow& row) {
+  return choiceItem(random, row.text, row.answer, {row.wrong[0], row.wrong[1], row.wrong[2]});
+}
+
+// The -ing form by the silent-e rule ("like" → "liking"); the verbs drawn
+// here need no consonant doubling.
+std::string ingForm(const std::string& base) {
+  bool silentE = base.size() > 2 && base.back() == 'e' && base[base.size() - 2] != 'e';
+  return (silentE ? base.substr(0, base.size() - 1) : base) + "ing";
+}
+
+std::string capitalized(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+    text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
+std::string firstWord(const std::string& phrase) {
+  return phrase.substr(0, phrase.find(' '));
+}
+
+}  // namespace
+
+QuizItem enCompare(Random& random) {
+  const auto& pair = pickRow(random, COMPARATIVE_ROWS());
+  const auto& person = pickRow(random, COMPARE_SUBJECTS());
+  std::string who = person.name;
+  std::string other = pickRow(random, COMPARE_OBJECTS(person.female));
+  std::string base = pair.base;
+  return choiceItem(random, capitalized(who) + " is ______ than " + other + ".", pair.comparative,
+                    {base, base + "est", "the " + base + "est"});
+}
+
+QuizItem enProgressive(Random& random) {
+  const auto& row = pickRow(random, PROGRESSIVE_ROWS());
+  std::string be = row.be;
+  std::string basePhrase = row.basePhrase;
+  return choiceItem(random,
+                    "Look! " + std::string(row.subject) + " ______ (" + basePhrase + ") now.",
+                    be + " " + row.ingPhrase, {basePhrase, be + " " + firstWord(basePhrase)});
+}
+
+QuizItem enThird(Random& random) {
+  const auto& row = pickRow(random, THIRD_PERSON_ROWS());
+  std::string base = row.base;
+  return choiceItem(random, std::string(row.subject) + " ______ " + row.rest + " every day.",
+                    row.third, {base, ingForm(base), "did " + base});
+}
+
+QuizItem enThereBe(Random& random) {
+  const auto& row = pickRow(random, THERE_BE_ROWS());
+  return choiceItem(random, "There ______ " + std::string(row.context) + " on the desk.",
+                    row.answer, {"is", "are", "am", "be"});
+}
+
+QuizItem enWh(Random& random) {
+  return storedChoice(random, pickRow(random, WH_WORD_ROWS()));
+}
+
+QuizItem enPrep(Random& random) {
+  const auto& row = pickRow(random, TIME_PREPOSITION_ROWS());
+  return choiceItem(random, "We have an English test ______ " + std::string(row.context) + ".",
+                    row.answer, {"in", "on", "at", "since"});
+}
+
+QuizItem enSinceFor(Random& random) {
+  const auto& row = pickRow(random, SINCE_FOR_ROWS());
+  return choiceItem(random, "He has lived in Beijing ______ " + std::string(row.context) + ".",
+                    row.answer, {"since", "for", "in", "at"});
+}
+
+QuizItem enPassive(Random& random) {
+  return storedChoice(random, pickRow(random, PASSIVE_ROWS()));
+}
+
+QuizItem enObjectClause(Random& random) {
+  const auto& lead = pickRow(random, OBJECT_CLAUSE_LEADS());
+  const auto& row = pickRow(random, OBJECT_CLAUSE_ROWS());
+  return choiceItem(random,
+                    std::string(lead.lead) + " ______" + lead.endMark + " (" + row.text + ")",
+                    row.answer, {row.wrong[0], row.wrong[1], row.wrong[2]});
+}
+
+QuizItem enModal(Random& random) {
+  return storedChoice(random, pickRow(random, MODAL_ROWS()));
+}
+
+}  // namespace quillo::bank::classic

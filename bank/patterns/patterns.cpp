@@ -1,0 +1,51 @@
+// The pattern layer's two entry points: rotating draws over the selected
+// sources, and the capacity those sources stand for.
+#include "bank/patterns/patterns.h"
+
+#include "bank/patterns/pattern_sources.h"
+
+namespace quillo::bank {
+
+std::vector<QuizItem> patternProblems(const std::optional<std::string>& subject,
+                                      const std::string& grade, int count,
+                                      const std::optional<std::string>& unitKey, Random& random) {
+  std::vector<QuizItem> items;
+  if (count <= 0) return items;
+  auto sources = selectSources(subject, grade, unitKey);
+  if (sources.empty()) return items;
+
+  // The source follows the output length, so a draw that yields nothing is
+  // retried on the same source; the attempt limit bounds rejected draws.
+  const long long maxAttempts = static_cast<long long>(count) * 10;
+  for (long long attempts = 0;
+       items.size() < static_cast<std::size_t>(count) && attempts < maxAttempts; ++attempts) {
+    const Source& source = sources[items.size() % sources.size()];
+    auto item = drawFromSource(source, random);
+    if (item && !item->question.empty() && !item->answer.empty()) items.push_back(std::move(*item));
+  }
+  return items;
+}
+
+int patternCapacity(const std::optional<std::string>& subject, const std::string& grade,
+                    const std::optional<std::string>& unitKey) {
+  int capacity = 0;
+  for (const auto& source : selectSources(subject, grade, unitKey)) {
+    switch (source.kind) {
+      case Source::Kind::gen:
+        capacity += source.capacity;
+        break;
+      case Source::Kind::fact:
+        capacity += 3 * static_cast<int>(source.facts.size());
+        break;
+      case Source::Kind::poem:
+        capacity += 4 * static_cast<int>(source.couplets.size());
+        break;
+      case Source::Kind::bingju:
+        capacity += static_cast<int>(source.sentences.size());
+        break;
+    }
+  }
+  return capacity;
+}
+
+}  // namespace quillo::bank

@@ -1,0 +1,191 @@
+#include "engine/assembly.h"
+
+#include <map>
+#include <set>
+
+#include "bank/exam_bank.h"
+#include "bank/patterns/patterns.h"
+#include "engine/curriculum.h"
+#include "engine/forms.h"
+#include "engine/registry.h"
+
+namespace quillo {
+
+namespace {
+
+int ceilDiv(int numerator, int denominator) {
+  return (numerator + denominator - 1) / denominator;
+}
+int ceilTimes(int count, int tenths) {
+  return ceilDiv(count * tenths, 10);
+}
+
+bool isJudgeAnswer(const std::string& answer) {
+  return answer == "对" || answer == "错";
+}
+
+struct Sources {
+  std::vector<QuizItem> fluid;  // problems that still need a form
+  std::vector<QuizItem> fixed;  // bank items that bring their own form
+  std::map<std::string, std::vector<RawProblem>> pools;
+};
+
+void addGenerated(Sources& sources, const std::string& subject,
+                  const std::vector<RawProblem>& problems) {
+  auto& pool = sources.pools[subject];
+  for (const auto& problem : problems) {
+    QuizItem item = fromRawProblem(problem);
+    item.subject = subject;
+    sources.fluid.push_back(std::move(item));
+    pool.push_back(problem);
+  }
+}
+
+void addBankItems(Sources& sources, const std::vector<QuizItem>& items) {
+  for (const auto& item : items) {
+    // True/false answers never serve as distractors.
+    if (!isJudgeAnswer(item.answer)) {
+      sources.pools[item.subject].push_back(RawProblem{item.question, item.answer});
+    }
+    if (!item.type.empty()) {
+      sources.fixed.push_back(item);
+    } else {
+      QuizItem problem;
+      problem.subject = item.subject;
+      problem.question = item.question;
+      problem.answer = item.answer;
+      problem.source = item.source;
+      problem.bank = true;
+      sources.fluid.push_back(std::move(problem));
+    }
+  }
+}
+
+class Builder {
+ public:
+  Builder(Sources& sources, std::size_t need, Random& random)
+      : sources_(sources), need_(need), random_(random) {}
+
+  std::vector<QuizItem> mix() {
+    std::size_t judgeSlots = need_ / 5;
+    for (const auto& problem : sources_.fluid) {
+      if (built_.size() >= judgeSlots) break;
+      if (used_.count(problem.question)) continue;
+      if (auto item = makeJudge(problem, random_)) add(problem, std::move(*item));
+    }
+    int counter = 0;
+    for (const auto& problem : sources_.fluid) {
+      if (built_.size() >= need_) break;
+      if (used_.count(problem.question)) continue;
+      const char* want = counter % 2 == 0 ? "blank" : "choice";
+      ++counter;
+      auto item = buildItem(problem, want, poolOf(problem), random_);
+      add(problem, item ? std::move(*item) : blankItem(problem));
+    }
+    return std::move(built_);
+  }
+
+  std::vector<QuizItem> single(const std::string& quizType) {
+    for (const auto& problem : sources_.fluid) {
+      if (built_.size() >= need_) break;
+      if (used_.count(problem.question)) continue;
+      auto item = buildItem(problem, quizType, poolOf(problem), random_);
+      if (item && item->type == quizType) add(problem, std::move(*item));
+    }
+    for (const auto& problem : sources_.fluid) {
+      if (built_.size() >= need_) break;
+      if (used_.count(problem.question)) continue;
+      auto item = makeChoice(problem, poolOf(problem), random_);
+      add(problem, item ? std::move(*item) : blankItem(problem));
+    }
+    return std::move(built_);
+  }
+
+ private:
+  const std::vector<RawProblem>* poolOf(const QuizItem& problem) {
+    return &sources_.pools[problem.subject];
+  }
+
+  // Keyed by the problem's own question: a true/false item rewrites its text.
+  void add(const QuizItem& problem, QuizItem item) {
+    used_.insert(problem.question);
+    built_.push_back(std::move(item));
+  }
+
+  Sources& sources_;
+  std::size_t need_;
+  Random& random_;
+  std::set<std::string> used_;
+  std::vector<QuizItem> built_;
+};
+
+}  // namespace
+
+std::vector<QuizItem> buildQuiz(const QuizSetup& setup, Random& random) {
+  int count = std::max(0, setup.count);
+  std::string quizType = setup.quizType.empty() ? "mix" : setup.quizType;
+  bool mixed = setup.subject == MIXED_KEY;
+  std::optional<std::string> subjectKey;
+  if (!mixed) subjectKey = setup.subject;
+
+  const Unit* unit = nullptr;
+  if (!mixed && !setup.unit.empty()) unit = findUnit(setup.subject, setup.grade, setup.unit);
+
+  Sources sources;
+  if (mixed) {
+    auto subjects = mixedSubjects(setup.grade);
+    if (subjects.empty()) return {};
+    int per = ceilDiv(count + 8, static_cast<int>(subjects.size()));
+    for (const auto* subject : subjects) {
+      addGenerated(sources, subject->key,
+                   genOne(*subject->engine, "pep", setup.grade, setup.tier, per, nullptr, random));
+    }
+  } else if (const Subject* subject = subjectOf(setup.subject)) {
+    std::vector<std::string> unitTypes;
+    if (unit != nullptr && unit->types) unitTypes = *unit->types;
+    addGenerated(sources, subject->key,
+                 genOne(*subject->engine, setup.edition, setup.grade, setup.tier, count + 24,
+                        unit != nullptr ? &unitTypes : nullptr, random));
+  }
+
+  int patternCount = ceilTimes(count, 15);
+  if (unit == nullptr) {
+    addBankItems(sources, bank::bankFor(subjectKey, setup.grade));
+    addBankItems(sources, bank::patternProblems(subjectKey, setup.grade, patternCount, std::nullopt,
+                                                random));
+  } else {
+    addBankItems(sources,
+                 bank::patternProblems(subjectKey, setup.grade, patternCount, unit->k, random));
+  }
+
+  std::vector<QuizItem> wanted;
+  for (const auto& item : sources.fixed) {
+    if (quizType == "mix" || item.type == quizType) wanted.push_back(item);
+  }
+  wanted = shuffle(random, std::move(wanted));
+  std::size_t cap = static_cast<std::size_t>(ceilTimes(count, 4));
+  if (wanted.size() > cap) wanted.resize(cap);
+
+  std::size_t need = static_cast<std::size_t>(count) - wanted.size();
+  sources.fluid = shuffle(random, std::move(sources.fluid));
+  Builder builder(sources, need, random);
+  auto built = quizType == "mix" ? builder.mix() : builder.single(quizType);
+
+  auto items = spreadInto(std::move(built), wanted);
+  if (items.size() > static_cast<std::size_t>(count)) items.resize(static_cast<std::size_t>(count));
+  return items;
+}
+
+int bankCapacity(const std::optional<std::string>& subject, const std::string& grade,
+                 const std::optional<std::string>& unitKey) {
+  if (unitKey && !unitKey->empty()) {
+    const Unit* unit = subject ? findUnit(*subject, grade, *unitKey) : nullptr;
+    if (unit == nullptr) return 0;
+    int types = unit->types ? static_cast<int>(unit->types->size()) : 0;
+    return 25 * types + bank::patternCapacity(subject, grade, unitKey);
+  }
+  return static_cast<int>(bank::bankFor(subject, grade).size()) +
+         bank::patternCapacity(subject, grade, std::nullopt);
+}
+
+}  // namespace quillo

@@ -1,0 +1,169 @@
+// Grade 3: numbers within 10000, multi-digit multiplication and division,
+// like fractions, perimeter and area, units and two-step stories.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "generators/math/math_generators.h"
+#include "generators/math/story_wordings.h"
+#include "generators/numeric.h"
+
+namespace quillo {
+
+namespace {
+
+std::string str(long long value) {
+  return std::to_string(value);
+}
+
+}  // namespace
+
+RawProblem g3AddSub(Random& random) {
+  long long a = 0;
+  long long b = 0;
+  if (random.next() < 0.4) {
+    a = randInt(random, 1000, 9999);
+    b = randInt(random, 100, 999);
+  } else {
+    static const std::vector<int> WIDTHS = {1, 2, 2, 3};
+    a = randInt(random, 100, 999);
+    switch (pick(random, WIDTHS)) {
+      case 1:
+        b = randInt(random, 1, 9);
+        break;
+      case 2:
+        b = randInt(random, 10, 99);
+        break;
+      default:
+        b = randInt(random, 100, 999);
+        break;
+    }
+  }
+  if (random.next() < 0.5) return {str(a) + " + " + str(b), str(a + b)};
+  // The larger number goes first, so the difference is never negative.
+  if (a < b) std::swap(a, b);
+  return {str(a) + " - " + str(b), str(a - b)};
+}
+
+RawProblem g3Mul1Digit(Random& random) {
+  static const std::vector<int> WIDTHS = {2, 2, 3, 3, 4};
+  long long a = 0;
+  switch (pick(random, WIDTHS)) {
+    case 2:
+      a = randInt(random, 10, 99);
+      break;
+    case 3:
+      a = randInt(random, 100, 999);
+      break;
+    default:
+      a = randInt(random, 1000, 2999);
+      break;
+  }
+  long long b = randInt(random, 2, 9);
+  return {str(a) + " × " + str(b), str(a * b)};
+}
+
+RawProblem g3Mul2by2(Random& random) {
+  long long a = randInt(random, 11, 99);
+  long long b = randInt(random, 11, 99);
+  return {str(a) + " × " + str(b), str(a * b)};
+}
+
+RawProblem g3Div1Digit(Random& random) {
+  long long b = randInt(random, 2, 9);
+  long long q = randInt(random, 11, 99);
+  return {str(b * q) + " ÷ " + str(b), str(q)};
+}
+
+RawProblem g3DivRemainder(Random& random) {
+  long long b = randInt(random, 2, 9);
+  long long q = randInt(random, 2, 12);
+  long long r = randInt(random, 1, b - 1);
+  return {str(b * q + r) + " ÷ " + str(b), str(q) + " 余 " + str(r)};
+}
+
+RawProblem g3SameDenFraction(Random& random) {
+  long long d = randInt(random, 2, 9);
+  if (random.next() < 0.5) {
+    long long m = randInt(random, 1, d - 1);
+    long long n = randInt(random, 1, d - m);
+    return {"计算：" + str(m) + "/" + str(d) + " + " + str(n) + "/" + str(d), fracStr(m + n, d)};
+  }
+  long long m = randInt(random, 2, d);
+  long long n = randInt(random, 1, m - 1);
+  return {"计算：" + str(m) + "/" + str(d) + " - " + str(n) + "/" + str(d), fracStr(m - n, d)};
+}
+
+RawProblem g3PerimeterArea(Random& random) {
+  enum class Form { squareC, rectC, squareA, rectA };
+  static const std::vector<std::string> UNITS = {"厘米", "米"};
+  static const std::vector<Form> FORMS = {Form::squareC, Form::rectC, Form::squareA, Form::rectA};
+  const std::string unit = pick(random, UNITS);
+  switch (pick(random, FORMS)) {
+    case Form::squareC: {
+      long long s = randInt(random, 3, 25);
+      return {"正方形边长 " + str(s) + " " + unit + "，周长", str(4 * s) + " " + unit};
+    }
+    case Form::rectC: {
+      long long l = randInt(random, 4, 30);
+      long long w = randInt(random, 2, l - 1);
+      return {"长方形长 " + str(l) + " " + unit + "、宽 " + str(w) + " " + unit + "，周长",
+              str(2 * (l + w)) + " " + unit};
+    }
+    case Form::squareA: {
+      long long s = randInt(random, 2, 12);
+      return {"正方形边长 " + str(s) + " " + unit + "，面积", str(s * s) + " 平方" + unit};
+    }
+    case Form::rectA:
+      break;
+  }
+  long long l = randInt(random, 3, 15);
+  long long w = randInt(random, 2, l - 1);
+  return {"长方形长 " + str(l) + " " + unit + "、宽 " + str(w) + " " + unit + "，面积",
+          str(l * w) + " 平方" + unit};
+}
+
+RawProblem g3Unit3(Random& random) {
+  enum class Conversion { kmToMetre, kgToGram, yearToMonth, yuanToJiao };
+  static const std::vector<Conversion> CONVERSIONS = {
+      Conversion::kmToMetre, Conversion::kgToGram, Conversion::yearToMonth, Conversion::yuanToJiao};
+  long long a = randInt(random, 1, 9);
+  switch (pick(random, CONVERSIONS)) {
+    case Conversion::kmToMetre:
+      return {str(a) + " 千米 化成 米", str(1000 * a) + " 米"};
+    case Conversion::kgToGram:
+      return {str(a) + " 千克 化成 克", str(1000 * a) + " 克"};
+    case Conversion::yearToMonth:
+      return {str(a) + " 年 化成 月", str(12 * a) + " 月"};
+    case Conversion::yuanToJiao:
+      break;
+  }
+  return {str(a) + " 元 化成 角", str(10 * a) + " 角"};
+}
+
+RawProblem g3StepStory(Random& random) {
+  enum class Form { findChange, speed, total };
+  static const std::vector<Form> FORMS = {Form::findChange, Form::speed, Form::total};
+  switch (pick(random, FORMS)) {
+    case Form::findChange: {
+      long long a = randInt(random, 2, 9);
+      long long b = randInt(random, 2, 9);
+      long long pay = a * b + randInt(random, 1, 10);
+      return {fillWording(pick(random, changeStoryWordings()), {a, b, pay}), str(pay - a * b)};
+    }
+    case Form::speed: {
+      long long k = randInt(random, 2, 5);
+      long long a = randInt(random, 2, 4);
+      long long c = randInt(random, 2, 6);
+      return {fillWording(pick(random, rateStoryWordings()), {a, a * k, c}), str(k * c)};
+    }
+    case Form::total:
+      break;
+  }
+  long long a = randInt(random, 3, 12);
+  long long b = randInt(random, 1, 8);
+  long long c = randInt(random, 2, 5);
+  return {fillWording(pick(random, setPriceStoryWordings()), {a, b, c}), str((a + b) * c)};
+}
+
+}  // namespace quillo

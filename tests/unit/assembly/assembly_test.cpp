@@ -1,0 +1,169 @@
+#include "engine/assembly.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "bank/exam_bank.h"
+#include "engine/curriculum.h"
+#include "engine/grading.h"
+
+namespace quillo {
+namespace {
+
+QuizItem item(const std::string& name) {
+  QuizItem value;
+  value.question = name;
+  return value;
+}
+
+std::vector<std::string> questions(const std::vector<QuizItem>& items) {
+  std::vector<std::string> out;
+  for (const auto& value : items) out.push_back(value.question);
+  return out;
+}
+
+TEST(SpreadInto, PlacesAddedItemsEvenly) {
+  std::vector<QuizItem> base, added;
+  for (int i = 0; i < 6; ++i) base.push_back(item("B" + std::to_string(i)));
+  for (int i = 0; i < 4; ++i) added.push_back(item("F" + std::to_string(i)));
+  EXPECT_EQ(questions(spreadInto(base, added)),
+            (std::vector<std::string>{"B0", "F0", "B1", "F1", "B2", "F2", "B3", "F3", "B4", "B5"}));
+  EXPECT_EQ(questions(spreadInto({}, added)), (std::vector<std::string>{"F0", "F1", "F2", "F3"}));
+  EXPECT_EQ(questions(spreadInto(base, {})).size(), 6u);
+  std::vector<QuizItem> long_base;
+  for (int i = 0; i < 9; ++i) long_base.push_back(item("B" + std::to_string(i)));
+  // gap 3: positions 3 and 7
+  auto spread = questions(spreadInto(long_base, {item("X"), item("Y")}));
+  EXPECT_EQ(spread[3], "X");
+  EXPECT_EQ(spread[7], "Y");
+}
+
+// The invariants every built quiz keeps, whatever its setup.
+void expectSoundQuiz(const QuizSetup& setup, const std::vector<QuizItem>& items) {
+  SCOPED_TRACE(setup.subject + " " + setup.grade + " " + setup.quizType + " unit " + setup.unit);
+  ASSERT_LE(items.size(), static_cast<std::size_t>(setup.count));
+  for (const auto& value : items) {
+    EXPECT_FALSE(value.question.empty());
+    EXPECT_FALSE(value.answer.empty());
+    EXPECT_NE(value.subject, "mixed");
+    EXPECT_TRUE(value.type == "blank" || value.type == "choice" || value.type == "judge")
+        << value.type;
+    EXPECT_TRUE(checkAnswer(value, value.answer)) << value.question << " / " << value.answer;
+    if (value.type == "choice") {
+      std::set<std::string> distinct(value.options.begin(), value.options.end());
+      EXPECT_GE(value.options.size(), 3u);
+      EXPECT_LE(value.options.size(), 4u);
+      EXPECT_EQ(distinct.size(), value.options.size()) << value.question;
+      EXPECT_EQ(std::count(value.options.begin(), value.options.end(), value.answer), 1)
+          << value.question;
+    }
+    if (value.type == "judge") {
+      EXPECT_TRUE(value.answer == "对" || value.answer == "错");
+    }
+    if (setup.quizType != "mix" && setup.quizType != value.type) {
+      // a single-type quiz tops up only with choice and fill-in items
+      EXPECT_NE(value.type, "judge");
+    }
+  }
+}
+
+TEST(BuildQuiz, KeepsItsInvariantsOverManySeeds) {
+  std::vector<QuizSetup> setups;
+  for (const char* type : {"mix", "choice", "judge", "blank"}) {
+    for (int count : {10, 20, 30}) {
+      setups.push_back({"math", "pep", "g1", 0, count, type, ""});
+      setups.push_back({"math", "pep", "g3", 2, count, type, ""});
+      setups.push_back({"mixed", "pep", "g8", 0, count, type, ""});
+      setups.push_back({"chinese", "pep", "g7", 0, count, type, ""});
+      setups.push_back({"physics", "pep", "g8", 0, count, type, "p8a5"});
+    }
+  }
+  for (const auto& setup : setups) {
+    for (std::uint64_t seed = 0; seed < 8; ++seed) {
+      Random random(seed);
+      auto items = buildQuiz(setup, random);
+      expectSoundQuiz(setup, items);
+      std::set<std::string> seen;
+      std::size_t curated = 0;
+      for (const auto& value : items) {
+        if (!value.grade.empty())
+          ++curated;  // curated choice and true/false items keep their grade
+        // A fill-in quiz takes no fixed item, so every item is built and unique.
+        if (setup.quizType == "blank") {
+          EXPECT_TRUE(seen.insert(value.question).second) << value.question;
+        }
+      }
+      std::size_t fixedTaken = curated;
+      EXPECT_LE(fixedTaken, static_cast<std::size_t>(std::ceil(setup.count * 0.4)));
+    }
+  }
+}
+
+TEST(BuildQuiz, MixAlternatesFillInAndChoiceStartingWithFillIn) {
+  for (std::uint64_t seed = 0; seed < 20; ++seed) {
+    Random random(seed);
+    auto items = buildQuiz({"math", "pep", "g2", 0, 20, "mix", ""}, random);
+    ASSERT_EQ(items.size(), 20u);
+    std::vector<std::string> rest;
+    int judges = 0;
+    for (const auto& value : items) {
+      if (!value.grade.empty()) continue;  // curated items spread in
+      if (value.type == "judge" && !value.bank) {
+        ++judges;
+        continue;
+      }
+      rest.push_back(value.type);
+    }
+    EXPECT_LE(judges, 4);
+    // g2 answers are numeric, so every choice finds distractors: strict alternation
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+      if (rest[i] == "judge") continue;
+      EXPECT_EQ(rest[i], i % 2 == 0 ? "blank" : "choice") << "seed " << seed << " position " << i;
+    }
+  }
+}
+
+TEST(BuildQuiz, UnitModeUsesOnlyTheUnitsSources) {
+  for (std::uint64_t seed = 0; seed < 10; ++seed) {
+    Random random(seed);
+    auto chemistry = buildQuiz({"chemistry", "pep", "g9", 0, 10, "mix", "c9a1"}, random);
+    EXPECT_FALSE(chemistry.empty());
+    for (const auto& value : chemistry) {
+      EXPECT_TRUE(value.bank) << value.question;
+      EXPECT_TRUE(value.grade.empty()) << "curated entry in unit mode: " << value.question;
+    }
+    auto unit = buildQuiz({"math", "pep", "g1", 0, 10, "mix", "m1a3"}, random);
+    for (const auto& value : unit) {
+      EXPECT_TRUE(value.grade.empty()) << "curated entry in unit mode: " << value.question;
+      if (!value.bank) {
+        EXPECT_NE(value.question.find(" + "), std::string::npos) << value.question;
+      }
+    }
+  }
+  Random random(1);
+  auto unknownUnit = buildQuiz({"math", "pep", "g1", 0, 10, "mix", "zz9"}, random);
+  EXPECT_EQ(unknownUnit.size(), 10u);  // an unknown unit key behaves as grade mode
+}
+
+TEST(BuildQuiz, EmptyWhenNothingTeachesTheGrade) {
+  Random random(1);
+  EXPECT_TRUE(buildQuiz({"mixed", "pep", "g13", 0, 10, "mix", ""}, random).empty());
+  EXPECT_TRUE(buildQuiz({"math", "pep", "g1", 0, 0, "mix", ""}, random).empty());
+}
+
+TEST(BankCapacity, CountsBankAndPatternSources) {
+  EXPECT_EQ(bankCapacity(std::string("math"), "g1", std::string("zz9")), 0);
+  EXPECT_EQ(bankCapacity(std::nullopt, "g8", std::nullopt) >=
+                static_cast<int>(bank::bankFor(std::nullopt, "g8").size()),
+            true);
+  const Unit* unit = findUnit("math", "g1", "m1a1");
+  ASSERT_NE(unit, nullptr);
+  EXPECT_GE(bankCapacity(std::string("math"), "g1", std::string("m1a1")),
+            25 * static_cast<int>(unit->types->size()));
+}
+
+}  // namespace
+}  // namespace quillo

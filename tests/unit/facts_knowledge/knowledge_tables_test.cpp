@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bank/facts/facts.h"
+
+namespace {
+
+using quillo::bank::FactEntry;
+
+struct Table {
+  const char* name;
+  std::span<const FactEntry> rows;
+  int firstGrade;  // the subject engine's first grade
+  std::set<std::string> categories;
+  std::map<int, int> rowsPerGrade;
+};
+
+std::vector<Table> knowledgeTables() {
+  using namespace quillo::bank;
+  return {
+      {"HISTORY", HISTORY(), 7, {"中考高频"}, {{7, 23}, {8, 29}, {9, 17}}},
+      {"GEO", GEO(), 7, {"中考高频", "期末常考"}, {{7, 25}, {8, 20}}},
+      {"BIO", BIO(), 7, {"期末常考", "实验常考"}, {{7, 18}, {8, 28}}},
+      {"POL", POL(), 7, {"期末常考", "中考高频"}, {{7, 14}, {8, 17}, {9, 7}}},
+      {"PHYS_FACTS", PHYS_FACTS(), 8, {"中考高频", "实验常考"}, {{8, 20}, {9, 10}}},
+      {"CHEM_FACTS", CHEM_FACTS(), 9, {"中考高频", "实验常考"}, {{9, 25}}},
+  };
+}
+
+// Occurrences of `needle` in `text`, overlapping ones included, so an answer that could be
+// blanked in two places is caught. UTF-8 is self-synchronising: a byte match is a character match.
+int occurrences(std::string_view text, std::string_view needle) {
+  int count = 0;
+  for (auto pos = text.find(needle); pos != std::string_view::npos;
+       pos = text.find(needle, pos + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+bool endsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+TEST(KnowledgeFacts, RowsPerGrade) {
+  for (const auto& table : knowledgeTables()) {
+    std::map<int, int> counts;
+    for (const auto& row : table.rows) ++counts[row.g];
+    EXPECT_EQ(counts, table.rowsPerGrade) << table.name;
+  }
+}
+
+TEST(KnowledgeFacts, UnitTagCounts) {
+  const auto tagCounts = [](std::span<const FactEntry> rows) {
+    std::map<std::string, int> counts;
+    for (const auto& row : rows) ++counts[row.u];
+    return counts;
+  };
+  using quillo::bank::CHEM_FACTS;
+  using quillo::bank::PHYS_FACTS;
+  const std::map<std::string, int> physics = {{"p8a2", 5}, {"p8a3", 4}, {"p8a4", 5}, {"p8a5", 3},
+                                              {"p8b2", 3}, {"p9a2", 4}, {"p9b2", 6}};
+  EXPECT_EQ(tagCounts(PHYS_FACTS()), physics);
+  // The one untagged chemistry row is counted under "".
+  const std::map<std::string, int> chemistry = {{"c9a1", 4}, {"c9a2", 5}, {"c9a4", 4}, {"c9a5", 1},
+                                                {"c9a6", 2}, {"c9a7", 2}, {"c9b1", 2}, {"c9b3", 3},
+                                                {"c9b4", 1}, {"", 1}};
+  EXPECT_EQ(tagCounts(CHEM_FACTS()), chemistry);
+
+  for (const auto& table : knowledgeTables()) {
+    if (table.rows.data() == PHYS_FACTS().data() || table.rows.data() == CHEM_FACTS().data()) {
+      continue;
+    }
+    for (const auto& row : table.rows) EXPECT_STREQ(row.u, "") << table.name << ": " << row.text;
+  }
+}
+
+// The fill-in form blanks the one occurrence of the answer; a second one would give it away.
+TEST(KnowledgeFacts, EveryRowIsASentenceHoldingItsAnswerOnce) {
+  for (const auto& table : knowledgeTables()) {
+    for (const auto& row : table.rows) {
+      SCOPED_TRACE(std::string(table.name) + ": " + row.text);
+      EXPECT_GE(row.g, table.firstGrade);
+      EXPECT_LE(row.g, 12);
+      EXPECT_FALSE(std::string_view(row.a).empty());
+      EXPECT_EQ(occurrences(row.text, row.a), 1);
+      EXPECT_TRUE(endsWith(row.text, "。"));
+      EXPECT_EQ(occurrences(row.text, "。"), 1);
+    }
+  }
+}
+
+TEST(KnowledgeFacts, SourceLabelIsCategoryDotTopic) {
+  for (const auto& table : knowledgeTables()) {
+    std::set<std::string> used;
+    for (const auto& row : table.rows) {
+      SCOPED_TRACE(std::string(table.name) + ": " + row.src);
+      const std::string_view src = row.src;
+      ASSERT_EQ(occurrences(src, "·"), 1);
+      const auto dot = src.find("·");
+      const std::string category(src.substr(0, dot));
+      EXPECT_TRUE(table.categories.contains(category));
+      EXPECT_FALSE(src.substr(dot + std::string_view("·").size()).empty());
+      used.insert(category);
+    }
+    EXPECT_EQ(used, table.categories) << table.name;
+  }
+}
+
+TEST(KnowledgeFacts, NoRepeatedSentence) {
+  for (const auto& table : knowledgeTables()) {
+    std::set<std::string> texts;
+    for (const auto& row : table.rows) {
+      EXPECT_TRUE(texts.insert(row.text).second) << table.name << ": " << row.text;
+    }
+  }
+}
+
+// Numeric answers get numeric distractors and bare-number grading only in the shapes
+// "number unit" (one space), a date "m 月 d 日", or the compact "0℃", "220V", "21%",
+// "35℃—42℃"; "1640年" or "340m/s" would slip past both.
+TEST(KnowledgeFacts, NumericAnswersKeepTheirShape) {
+  const std::string number = "[0-9]+(\\.[0-9]+)?(×10(⁰|¹|²|³|⁴|⁵|⁶|⁷|⁸|⁹)+)?";
+  const std::vector<std::regex> shapes = {
+      std::regex("^(公元前 )?" + number + " [^ 0-9]+$"),
+      std::regex("^[0-9]+ 月 [0-9]+ 日$"),
+      std::regex("^[0-9]+(℃|V|%)$"),
+      std::regex("^[0-9]+℃—[0-9]+℃$"),
+  };
+  const std::vector<std::string> goodSamples = {"6371 千米",     "公元前 221 年", "3×10⁸ m/s",
+                                                "1.0×10³ kg/m³", "12 月 4 日",    "35℃—42℃"};
+  const std::vector<std::string> badSamples = {"1640年", "340m/s", "18  周岁", "220 V ",
+                                               "3×108 m/s"};
+  const auto wellShaped = [&](const std::string& answer) {
+    return std::ranges::any_of(
+        shapes, [&](const std::regex& shape) { return std::regex_match(answer, shape); });
+  };
+  for (const auto& sample : goodSamples) EXPECT_TRUE(wellShaped(sample)) << sample;
+  for (const auto& sample : badSamples) EXPECT_FALSE(wellShaped(sample)) << sample;
+
+  for (const auto& table : knowledgeTables()) {
+    for (const auto& row : table.rows) {
+      const std::string answer = row.a;
+      if (answer.find_first_of("0123456789") == std::string::npos) continue;
+      EXPECT_TRUE(wellShaped(answer)) << table.name << ": " << answer;
+    }
+  }
+}
+
+// A false statement puts another answer of the same table in place of this row's one. If that
+// yields a sentence the table itself states as true, a pupil answering "错" would be marked wrong.
+TEST(KnowledgeFacts, SubstitutedAnswerNeverRestatesAnotherFact) {
+  for (const auto& table : knowledgeTables()) {
+    std::set<std::string> texts;
+    std::vector<std::string> pool;
+    for (const auto& row : table.rows) {
+      texts.insert(row.text);
+      if (std::find(pool.begin(), pool.end(), row.a) == pool.end()) pool.push_back(row.a);
+    }
+    for (const auto& row : table.rows) {
+      const std::string text = row.text;
+      const std::string answer = row.a;
+      for (const auto& other : pool) {
+        if (other == answer || text.find(other) != std::string::npos) continue;
+        std::string swapped = text;
+        swapped.replace(text.find(answer), answer.size(), other);
+        EXPECT_FALSE(texts.contains(swapped)) << table.name << ": " << swapped;
+      }
+    }
+  }
+}
+
+TEST(KnowledgeFacts, WellKnownRowsAreVerbatim) {
+  using namespace quillo::bank;
+  struct Expected {
+    std::span<const FactEntry> table;
+    int g;
+    std::string_view u, text, a, src;
+  };
+  const std::vector<Expected> expected = {
+      {HISTORY(), 7, "", "我国历史上第一个统一的中央集权的封建国家是秦朝。", "秦朝",
+       "中考高频·古代史"},
+      {HISTORY(), 9, "", "英国资产阶级革命开始于 1640 年。", "1640 年", "中考高频·英国革命"},
+      {GEO(), 7, "", "地球的平均半径约为 6371 千米。", "6371 千米", "期末常考·地球"},
+      {BIO(), 8, "", "血液中运输氧气的血细胞是红细胞。", "红细胞", "期末常考·血液"},
+      {POL(), 8, "", "我国宪法是国家的根本法，是治国安邦的总章程。", "根本法", "中考高频·宪法"},
+      {PHYS_FACTS(), 8, "p8a2", "声音在 15℃ 空气中的传播速度约为 340 m/s。", "340 m/s",
+       "中考高频·声现象"},
+      {CHEM_FACTS(), 9, "c9a2", "空气中体积分数最大的气体是氮气，约占 78%。", "氮气",
+       "中考高频·空气"},
+  };
+  for (const auto& row : expected) {
+    EXPECT_TRUE(std::ranges::any_of(row.table, [&](const FactEntry& entry) {
+      return entry.g == row.g && entry.u == row.u && entry.text == row.text && entry.a == row.a &&
+             entry.src == row.src;
+    })) << row.text;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "generators/math/math_problems.h"
+
+namespace quillo {
+namespace {
+
+// Which grade-1 type wrote a question; every grade-1 type has its own shape.
+std::string g1TypeOf(const std::string& question) {
+  if (question.find("○") != std::string::npos) return "compare";
+  if (static_cast<unsigned char>(question[0]) >= 0x80) return "addSubStory";
+  std::istringstream tokens(question);
+  long long a = 0, b = 0;
+  std::string op, rest;
+  tokens >> a >> op >> b;
+  if (tokens >> rest) return "chain";
+  if (op == "+") {
+    if (a >= 10) return "noCarry20";
+    return a + b <= 10 ? "addSub10" : "carryAdd";
+  }
+  if (a <= 10) return "addSub10";
+  return b < 10 && b > a % 10 ? "borrowSub" : "noCarry20";
+}
+
+std::vector<std::string> questions(const std::vector<RawProblem>& problems) {
+  std::vector<std::string> out;
+  for (const auto& problem : problems) out.push_back(problem.question);
+  return out;
+}
+
+TEST(MathEngineTest, RegistryCoversGradesOneToThree) {
+  const SubjectEngine& engine = mathProblems();
+  ASSERT_EQ(engine.grades.size(), 3u);
+  // Types of difficulty 1 / 2 / 3 per grade.
+  const std::vector<std::vector<int>> expectedTiers = {{6, 1, 0}, {7, 1, 0}, {8, 1, 0}};
+  for (std::size_t g = 0; g < engine.grades.size(); ++g) {
+    const GradeEntry& grade = engine.grades[g];
+    EXPECT_EQ(grade.value, "g" + std::to_string(g + 1));
+    EXPECT_EQ(grade.stage, "小学");
+    std::vector<int> tiers(3, 0);
+    std::set<std::string> keys;
+    for (const auto& type : grade.types) {
+      ASSERT_NE(type.gen, nullptr) << type.key;
+      ++tiers[static_cast<std::size_t>(type.difficulty - 1)];
+      EXPECT_TRUE(keys.insert(type.key).second) << "repeated key " << type.key;
+    }
+    EXPECT_EQ(tiers, expectedTiers[g]) << grade.value;
+  }
+  ASSERT_EQ(engine.editions.size(), 1u);
+  EXPECT_EQ(engine.editions[0].value, "pep");
+  EXPECT_EQ(engine.editions[0].label, "人教版");
+  EXPECT_EQ(engine.editions[0].grades.size(), 3u);
+}
+
+TEST(MathEngineTest, UnitKeyUsesEachGradesOwnGenerator) {
+  Random random(7);
+  for (int i = 0; i < 200; ++i) {
+    for (const auto& problem :
+         generateGradeProblems(mathProblems(), "pep", "g2", {"unit"}, 1, random)) {
+      EXPECT_TRUE(problem.question.find("化成 厘米") != std::string::npos ||
+                  problem.question.find("化成 米") != std::string::npos ||
+                  problem.question.find("化成 分") != std::string::npos ||
+                  problem.question.find("化成 时") != std::string::npos)
+          << problem.question;
+    }
+    for (const auto& problem :
+         generateGradeProblems(mathProblems(), "pep", "g3", {"unit"}, 1, random)) {
+      EXPECT_TRUE(problem.question.find("千米") != std::string::npos ||
+                  problem.question.find("千克") != std::string::npos ||
+                  problem.question.find("年") != std::string::npos ||
+                  problem.question.find("元") != std::string::npos)
+          << problem.question;
+    }
+  }
+}
+
+TEST(MathEngineTest, SevenGradeOneProblemsCoverEveryType) {
+  const std::set<std::string> allTypes = {"addSub10", "carryAdd", "borrowSub",  "noCarry20",
+                                          "chain",    "compare",  "addSubStory"};
+  for (const std::vector<std::string>& keys :
+       {std::vector<std::string>{}, std::vector<std::string>{"noSuchType", "tableMul"}}) {
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+      Random random(seed);
+      auto problems = generateGradeProblems(mathProblems(), "pep", "g1", keys, 7, random);
+      ASSERT_EQ(problems.size(), 7u);
+      std::set<std::string> types;
+      for (const auto& problem : problems) types.insert(g1TypeOf(problem.question));
+      EXPECT_EQ(types, allTypes) << "seed " << seed;
+    }
+  }
+}
+
+TEST(MathEngineTest, KeysSelectTypes) {
+  Random random(3);
+  auto problems =
+      generateGradeProblems(mathProblems(), "pep", "g1", {"compare", "carryAdd"}, 40, random);
+  ASSERT_EQ(problems.size(), 40u);
+  for (const auto& problem : problems) {
+    std::string type = g1TypeOf(problem.question);
+    EXPECT_TRUE(type == "compare" || type == "carryAdd") << problem.question;
+  }
+}
+
+TEST(MathEngineTest, UnknownIdsFallBackToPepAndTheFirstGrade) {
+  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+    Random expectedRandom(seed);
+    auto expected = generateGradeProblems(mathProblems(), "pep", "g1", {}, 12, expectedRandom);
+    Random unknownEdition(seed);
+    EXPECT_EQ(
+        questions(generateGradeProblems(mathProblems(), "nope", "g1", {}, 12, unknownEdition)),
+        questions(expected));
+    Random unknownGrade(seed);
+    EXPECT_EQ(questions(generateGradeProblems(mathProblems(), "pep", "g99", {}, 12, unknownGrade)),
+              questions(expected));
+  }
+}
+
+TEST(MathEngineTest, ZeroCountGivesNothing) {
+  Random random(1);
+  EXPECT_TRUE(generateGradeProblems(mathProblems(), "pep", "g3", {}, 0, random).empty());
+}
+
+}  // namespace
+}  // namespace quillo
