@@ -24,7 +24,7 @@ void CheckAnswer(benchmark::State& state) {
     const char* user;
   };
   const Case cases[] = {{"16 平方厘米", "16"}, {"nǐ hǎo", "ni hao"}, {"5 余 2", "5"},
-                        {"Apple", "apple."}, {"2/3", "2/3"},        {"tiān", "tián"}};
+                        {"Apple", "apple."},   {"2/3", "2/3"},       {"tiān", "tián"}};
   QuizItem item;
   item.type = "blank";
   for (auto _ : state) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "api/dispatcher.h"
+
+#include <gtest/gtest.h>
 
 namespace quillo::api {
 namespace {
@@ -25,17 +25,27 @@ TEST(Dispatcher, RejectsBadInputWithANamedProblem) {
       {"no_such_command", "{}", Outcome::Status::unknownCommand, "no_such_command"},
       {"generate", "[]", Outcome::Status::badArguments, "object"},
       {"generate", R"({"grade":"g1","count":3})", Outcome::Status::badArguments, "subject"},
-      {"generate", R"({"subject":"art","grade":"g1","count":3})", Outcome::Status::badArguments, "art"},
-      {"generate", R"({"subject":"math","grade":1,"count":3})", Outcome::Status::badArguments, "grade"},
-      {"generate", R"({"subject":"math","grade":"g1","count":-1})", Outcome::Status::badArguments, "count"},
-      {"generate", R"({"subject":"math","grade":"g1","count":2.5})", Outcome::Status::badArguments, "count"},
-      {"generate", R"({"subject":"math","grade":"g1","count":1e12})", Outcome::Status::badArguments, "count"},
-      {"generate", R"({"subject":"math","grade":"g1","count":"3"})", Outcome::Status::badArguments, "count"},
-      {"generate", R"({"subject":"math","grade":"g1","count":3,"seed":-4})", Outcome::Status::badArguments, "seed"},
-      {"gen_one", R"({"subject":"math","grade":"g1","count":3,"tier":4})", Outcome::Status::badArguments, "tier"},
-      {"gen_one", R"({"subject":"math","grade":"g1","count":3,"onlyKeys":[1]})", Outcome::Status::badArguments, "onlyKeys"},
+      {"generate", R"({"subject":"art","grade":"g1","count":3})", Outcome::Status::badArguments,
+       "art"},
+      {"generate", R"({"subject":"math","grade":1,"count":3})", Outcome::Status::badArguments,
+       "grade"},
+      {"generate", R"({"subject":"math","grade":"g1","count":-1})", Outcome::Status::badArguments,
+       "count"},
+      {"generate", R"({"subject":"math","grade":"g1","count":2.5})", Outcome::Status::badArguments,
+       "count"},
+      {"generate", R"({"subject":"math","grade":"g1","count":1e12})", Outcome::Status::badArguments,
+       "count"},
+      {"generate", R"({"subject":"math","grade":"g1","count":"3"})", Outcome::Status::badArguments,
+       "count"},
+      {"generate", R"({"subject":"math","grade":"g1","count":3,"seed":-4})",
+       Outcome::Status::badArguments, "seed"},
+      {"gen_one", R"({"subject":"math","grade":"g1","count":3,"tier":4})",
+       Outcome::Status::badArguments, "tier"},
+      {"gen_one", R"({"subject":"math","grade":"g1","count":3,"onlyKeys":[1]})",
+       Outcome::Status::badArguments, "onlyKeys"},
       {"check_answer", R"({"user":"3"})", Outcome::Status::badArguments, "item"},
-      {"build_item", R"({"problem":{"question":"1 + 1","answer":"2"},"want":"essay"})", Outcome::Status::badArguments, "want"},
+      {"build_item", R"({"problem":{"question":"1 + 1","answer":"2"},"want":"essay"})",
+       Outcome::Status::badArguments, "want"},
       {"star_for", R"({"accuracy":"high"})", Outcome::Status::badArguments, "accuracy"},
   };
   for (const auto& c : cases) {
@@ -60,19 +70,28 @@ TEST(Dispatcher, SeedReproducesAndCountIsExact) {
 TEST(Dispatcher, EngineCommandsAnswer) {
   EXPECT_EQ(call("norm", R"({"text":" Apple. "})").value, "apple");
   EXPECT_EQ(call("star_for", R"({"accuracy":0.7})").value, 2);
-  EXPECT_EQ(call("check_answer", R"({"item":{"type":"blank","answer":"16 平方厘米"},"user":"16"})").value, true);
-  EXPECT_EQ(call("check_answer", R"({"item":{"type":"choice","answer":"16 平方厘米"},"user":"16"})").value, false);
+  EXPECT_EQ(
+      call("check_answer", R"({"item":{"type":"blank","answer":"16 平方厘米"},"user":"16"})").value,
+      true);
+  EXPECT_EQ(call("check_answer", R"({"item":{"type":"choice","answer":"16 平方厘米"},"user":"16"})")
+                .value,
+            false);
   EXPECT_EQ(call("numeric_distractors", R"({"answer":"5 余 2"})").value,
             Json::parse(R"(["6 余 2","4 余 2","7 余 2"])"));
   EXPECT_EQ(call("pinyin_tone_distractors", R"({"answer":"tiān"})").value,
             Json::parse(R"(["tián","tiǎn","tiàn"])"));
   EXPECT_EQ(call("to_tex", R"({"text":"5 余 2"})").value, "5 \\cdots\\cdots 2");
 
-  Json judge = call("build_item", R"({"problem":{"question":"79 × 2","answer":158,"subject":"math"},"want":"judge","seed":3})").value;
+  Json judge =
+      call(
+          "build_item",
+          R"({"problem":{"question":"79 × 2","answer":158,"subject":"math"},"want":"judge","seed":3})")
+          .value;
   EXPECT_EQ(judge["type"], "judge");
   EXPECT_EQ(judge["truth"], "158");
   EXPECT_EQ(judge["subject"], "math");
-  EXPECT_TRUE(call("build_item", R"({"problem":{"question":"比较","answer":">"},"want":"choice"})").value.is_null());
+  EXPECT_TRUE(call("build_item", R"({"problem":{"question":"比较","answer":">"},"want":"choice"})")
+                  .value.is_null());
 
   Json catalog = call("catalog", "{}").value;
   EXPECT_EQ(catalog["mixedKey"], "mixed");

@@ -10,10 +10,18 @@ namespace quillo {
 namespace {
 
 // Fixture generators: each tells which type it came from.
-RawProblem genA(Random&) { return {"A", "1"}; }
-RawProblem genB(Random&) { return {"B", "2"}; }
-RawProblem genC(Random&) { return {"C", "3"}; }
-RawProblem genHard(Random&) { return {"H", "4"}; }
+RawProblem genA(Random&) {
+  return {"A", "1"};
+}
+RawProblem genB(Random&) {
+  return {"B", "2"};
+}
+RawProblem genC(Random&) {
+  return {"C", "3"};
+}
+RawProblem genHard(Random&) {
+  return {"H", "4"};
+}
 int repeatCalls = 0;
 RawProblem genRepeat(Random&) {
   ++repeatCalls;
@@ -83,11 +91,14 @@ TEST(Driver, SpreadsEvenlyOverShuffledTypes) {
 
 TEST(Driver, FallsBackOnUnknownIdsAndKeys) {
   Random random(2);
-  auto unknownKeys = countQuestions(generateGradeProblems(fixtureEngine(), "pep", "g1", {"zzz"}, 6, random));
+  auto unknownKeys =
+      countQuestions(generateGradeProblems(fixtureEngine(), "pep", "g1", {"zzz"}, 6, random));
   EXPECT_EQ(unknownKeys.size(), 3u);
-  auto unknownEdition = countQuestions(generateGradeProblems(fixtureEngine(), "nope", "g2", {}, 4, random));
+  auto unknownEdition =
+      countQuestions(generateGradeProblems(fixtureEngine(), "nope", "g2", {}, 4, random));
   EXPECT_EQ(unknownEdition, (std::map<std::string, int>{{"C", 4}}));
-  auto unknownGrade = countQuestions(generateGradeProblems(fixtureEngine(), "late", "g9", {}, 2, random));
+  auto unknownGrade =
+      countQuestions(generateGradeProblems(fixtureEngine(), "late", "g9", {}, 2, random));
   EXPECT_EQ(unknownGrade, (std::map<std::string, int>{{"C", 2}}));
   EXPECT_TRUE(generateGradeProblems(fixtureEngine(), "pep", "g1", {}, 0, random).empty());
 }

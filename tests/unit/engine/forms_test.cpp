@@ -1,8 +1,9 @@
+#include "engine/forms.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "engine/forms.h"
 #include "engine/grading.h"
 
 namespace quillo {
@@ -28,7 +29,8 @@ TEST(NumericDistractors, Table) {
       {"x = 7", {}},
       {".5", {}},
   };
-  for (const auto& [answer, expected] : cases) EXPECT_EQ(numericDistractors(answer), expected) << answer;
+  for (const auto& [answer, expected] : cases)
+    EXPECT_EQ(numericDistractors(answer), expected) << answer;
 }
 
 TEST(FmtNum, RoundsAndDropsNoise) {
@@ -55,7 +57,7 @@ TEST(LenTolerance, PureChineseIsTight) {
 }
 
 TEST(PoolDistractors, SkipsEquivalentAndMisfitAnswers) {
-  std::vector<RawProblem> pool = {{"q1", "鲁迅"},   {"q2", "老舍"},      {"q3", "冰心"},
+  std::vector<RawProblem> pool = {{"q1", "鲁迅"},   {"q2", "老舍"},       {"q3", "冰心"},
                                   {"q4", "朱自清"}, {"q5", "床前明月光"}, {"q6", "鲁迅 "}};
   Random random(7);
   for (int round = 0; round < 50; ++round) {
@@ -97,8 +99,10 @@ TEST(MakeJudge, RewritesPureCalculationsOnly) {
     auto item = makeJudge(problemOf("7 + 8", "15"), random);
     ASSERT_TRUE(item);
     EXPECT_EQ(item->truth, "15");
-    if (item->answer == "对") EXPECT_EQ(item->question, "7 + 8 = 15");
-    else EXPECT_EQ(item->question, "7 + 8 = 16");
+    if (item->answer == "对")
+      EXPECT_EQ(item->question, "7 + 8 = 15");
+    else
+      EXPECT_EQ(item->question, "7 + 8 = 16");
     seen.insert(item->answer);
   }
   EXPECT_EQ(seen, (std::set<std::string>{"对", "错"}));

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/grading.h"
+
+#include <gtest/gtest.h>
 
 namespace quillo {
 namespace {
@@ -96,8 +96,8 @@ TEST(Norm, FoldsTrimsAndLowersAsDocumented) {
 }
 
 TEST(StarFor, BoundsAreInclusive) {
-  const std::pair<double, int> cases[] = {{1.0, 3},  {0.9, 3}, {27.0 / 30, 3}, {0.8999, 2},
-                                          {0.7, 2},  {0.5, 1}, {0.49, 0},      {0.0, 0}};
+  const std::pair<double, int> cases[] = {{1.0, 3}, {0.9, 3}, {27.0 / 30, 3}, {0.8999, 2},
+                                          {0.7, 2}, {0.5, 1}, {0.49, 0},      {0.0, 0}};
   for (const auto& [accuracy, stars] : cases) EXPECT_EQ(starFor(accuracy), stars) << accuracy;
 }
 
