@@ -63,18 +63,21 @@ void addBankItems(Sources& sources, const std::vector<QuizItem>& items) {
 
 class Builder {
  public:
-  Builder(Sources& sources, std::size_t need, Random& random)
-      : sources_(sources), need_(need), random_(random) {}
+  // `order` is the shuffled walking order of the fluid problems, used by every pass.
+  Builder(Sources& sources, std::vector<const QuizItem*> order, std::size_t need, Random& random)
+      : sources_(sources), order_(std::move(order)), need_(need), random_(random) {}
 
   std::vector<QuizItem> mix() {
     std::size_t judgeSlots = need_ / 5;
-    for (const auto& problem : sources_.fluid) {
+    for (const QuizItem* next : order_) {
+      const QuizItem& problem = *next;
       if (built_.size() >= judgeSlots) break;
       if (used_.count(problem.question)) continue;
       if (auto item = makeJudge(problem, random_)) add(problem, std::move(*item));
     }
     int counter = 0;
-    for (const auto& problem : sources_.fluid) {
+    for (const QuizItem* next : order_) {
+      const QuizItem& problem = *next;
       if (built_.size() >= need_) break;
       if (used_.count(problem.question)) continue;
       const char* want = counter % 2 == 0 ? "blank" : "choice";
@@ -86,13 +89,15 @@ class Builder {
   }
 
   std::vector<QuizItem> single(const std::string& quizType) {
-    for (const auto& problem : sources_.fluid) {
+    for (const QuizItem* next : order_) {
+      const QuizItem& problem = *next;
       if (built_.size() >= need_) break;
       if (used_.count(problem.question)) continue;
       auto item = buildItem(problem, quizType, poolOf(problem), random_);
       if (item && item->type == quizType) add(problem, std::move(*item));
     }
-    for (const auto& problem : sources_.fluid) {
+    for (const QuizItem* next : order_) {
+      const QuizItem& problem = *next;
       if (built_.size() >= need_) break;
       if (used_.count(problem.question)) continue;
       auto item = makeChoice(problem, poolOf(problem), random_);
@@ -113,6 +118,7 @@ class Builder {
   }
 
   Sources& sources_;
+  std::vector<const QuizItem*> order_;
   std::size_t need_;
   Random& random_;
   std::set<std::string> used_;
@@ -167,8 +173,11 @@ std::vector<QuizItem> buildQuiz(const QuizSetup& setup, Random& random) {
   if (wanted.size() > cap) wanted.resize(cap);
 
   std::size_t need = static_cast<std::size_t>(count) - wanted.size();
-  sources.fluid = shuffle(random, std::move(sources.fluid));
-  Builder builder(sources, need, random);
+  // Shuffling pointers keeps the draw order of shuffling the problems themselves.
+  std::vector<const QuizItem*> order;
+  order.reserve(sources.fluid.size());
+  for (const auto& problem : sources.fluid) order.push_back(&problem);
+  Builder builder(sources, shuffle(random, std::move(order)), need, random);
   auto built = quizType == "mix" ? builder.mix() : builder.single(quizType);
 
   auto items = spreadInto(std::move(built), wanted);

@@ -171,23 +171,26 @@ std::optional<QuizItem> makeChoice(const QuizItem& problem, const std::vector<Ra
   std::string truth = trim(problem.answer);
   if (onlyComparisonSigns(toCodePoints(truth))) return std::nullopt;
 
-  std::vector<RawProblem> ownPool;
-  if (pool == nullptr) {
-    ownPool.push_back(RawProblem{problem.question, problem.answer});
-    pool = &ownPool;
-  }
-  std::vector<std::string> candidates = numericDistractors(truth);
-  for (auto& text : pinyinToneDistractors(truth)) candidates.push_back(std::move(text));
-  for (auto& text : poolDistractors(*pool, truth, random)) candidates.push_back(std::move(text));
-
   std::string truthKey = norm(truth);
   std::set<std::string> keptKeys;
   std::vector<std::string> kept;
-  for (const auto& candidate : candidates) {
-    std::string key = norm(candidate);
-    if (key == truthKey || !keptKeys.insert(key).second) continue;
-    kept.push_back(trim(candidate));
-    if (kept.size() == 3) break;
+  auto keep = [&](const std::vector<std::string>& candidates) {
+    for (const auto& candidate : candidates) {
+      if (kept.size() == 3) return;
+      std::string key = norm(candidate);
+      if (key == truthKey || !keptKeys.insert(key).second) continue;
+      kept.push_back(trim(candidate));
+    }
+  };
+  keep(numericDistractors(truth));
+  keep(pinyinToneDistractors(truth));
+  // The pool is walked only when the answer's own neighbours fall short.
+  if (kept.size() < 3) {
+    if (pool != nullptr) {
+      keep(poolDistractors(*pool, truth, random));
+    } else {
+      keep(poolDistractors({RawProblem{problem.question, problem.answer}}, truth, random));
+    }
   }
   if (kept.size() < 2) return std::nullopt;
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -24,11 +26,16 @@ class Random {
 // floor(r × (max − min + 1)) + min: uniform over [min, max], both included.
 long long randInt(Random& random, long long min, long long max);
 
-// The element at randInt(0, size − 1). The list must not be empty.
+// The element at randInt(0, size − 1) of a vector, array or span; it must not be empty.
+template <typename List>
+const auto& pick(Random& random, const List& list) {
+  auto last = static_cast<long long>(std::size(list)) - 1;
+  return list[static_cast<std::size_t>(randInt(random, 0, last))];
+}
+
 template <typename T>
-const T& pick(Random& random, const std::vector<T>& list) {
-  return list[static_cast<std::size_t>(
-      randInt(random, 0, static_cast<long long>(list.size()) - 1))];
+T pick(Random& random, std::initializer_list<T> list) {
+  return *(list.begin() + randInt(random, 0, static_cast<long long>(list.size()) - 1));
 }
 
 // Fisher–Yates from the last position down on a copy; the input stays unchanged.

@@ -2,6 +2,7 @@
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 namespace quillo {
 
@@ -26,15 +27,33 @@ std::u32string fromUnicode(const icu::UnicodeString& text) {
 }  // namespace
 
 std::u32string toCodePoints(std::string_view text) {
-  // ICU replaces ill-formed sequences with U+FFFD.
-  auto unicode = icu::UnicodeString::fromUTF8(
-      icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-  return fromUnicode(unicode);
+  std::u32string out;
+  out.reserve(text.size());
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  auto length = static_cast<int32_t>(text.size());
+  for (int32_t i = 0; i < length;) {
+    UChar32 c;
+    U8_NEXT(bytes, i, length, c);
+    // Ill-formed sequences become U+FFFD.
+    out.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
+  }
+  return out;
 }
 
 std::string toUtf8(std::u32string_view codePoints) {
   std::string out;
-  toUnicode(codePoints).toUTF8String(out);
+  out.reserve(codePoints.size() * 3);
+  for (char32_t c : codePoints) {
+    uint8_t buffer[U8_MAX_LENGTH];
+    int32_t length = 0;
+    bool error = false;
+    U8_APPEND(buffer, length, U8_MAX_LENGTH, static_cast<UChar32>(c), error);
+    if (error) {
+      out += "\xEF\xBF\xBD";
+      continue;
+    }
+    out.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
+  }
   return out;
 }
 
@@ -64,7 +83,32 @@ std::size_t codePointLength(std::string_view text) {
   return toCodePoints(text).size();
 }
 
+namespace {
+
+// Characters that have no case mapping and are common in answers: CJK text and
+// punctuation, signs, super- and subscripts, full-width digits and punctuation.
+bool isCaseless(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0x2000 && c <= 0x209F) ||
+         (c >= 0x2190 && c <= 0x23FF) || (c >= 0x25A0 && c <= 0x25FF) ||
+         (c >= 0xFF01 && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) ||
+         (c >= 0xFF5B && c <= 0xFF65) || c == 0xB0 || c == 0xB2 || c == 0xB3 || c == 0xB7 ||
+         c == 0xB9 || c == 0xD7 || c == 0xF7 || c == 0xFFFD;
+}
+
+}  // namespace
+
 std::u32string lowerCase(std::u32string_view text) {
+  std::u32string out(text);
+  bool simple = true;
+  for (char32_t& c : out) {
+    if (c < 0x80) {
+      if (c >= U'A' && c <= U'Z') c += U'a' - U'A';
+    } else if (!isCaseless(c)) {
+      simple = false;
+      break;
+    }
+  }
+  if (simple) return out;
   auto unicode = toUnicode(text);
   unicode.toLower(icu::Locale::getRoot());
   return fromUnicode(unicode);

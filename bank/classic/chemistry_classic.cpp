@@ -52,13 +52,13 @@ std::string massHint() {
 }  // namespace
 
 std::optional<RawProblem> chMr(Random& random) {
-  std::string formula = pickRow(random, MOLECULE_FORMULAS());
+  std::string formula = pick(random, MOLECULE_FORMULAS());
   return problem(formula + " 的相对分子质量是多少？" + massHint(),
                  decStr(molecularMassTenths(formula), 10));
 }
 
 std::optional<RawProblem> chMassFraction(Random& random) {
-  const auto& row = pickRow(random, SALT_SOLUTION_ROWS());
+  const auto& row = pick(random, SALT_SOLUTION_ROWS());
   long long percent = 100LL * row.solute / (row.solute + row.water);
   return problem(str(row.solute) + " 克食盐完全溶于 " + str(row.water) +
                      " 克水中，所得溶液的溶质质量分数是多少？",

@@ -20,18 +20,6 @@ inline bool coin(Random& random) {
   return random.next() < 0.5;
 }
 
-// A uniform row of a constant table, drawn like pick.
-template <typename T>
-const T& pickRow(Random& random, std::span<const T> rows) {
-  auto last = static_cast<long long>(rows.size()) - 1;
-  return rows[static_cast<std::size_t>(randInt(random, 0, last))];
-}
-
-// A uniform value of a short inline list.
-inline long long pickOf(Random& random, const std::vector<long long>& values) {
-  return pick(random, values);
-}
-
 inline RawProblem problem(std::string question, std::string answer) {
   return RawProblem{std::move(question), std::move(answer)};
 }

@@ -55,17 +55,17 @@ std::string firstWord(const std::string& phrase) {
 }  // namespace
 
 QuizItem enCompare(Random& random) {
-  const auto& pair = pickRow(random, COMPARATIVE_ROWS());
-  const auto& person = pickRow(random, COMPARE_SUBJECTS());
+  const auto& pair = pick(random, COMPARATIVE_ROWS());
+  const auto& person = pick(random, COMPARE_SUBJECTS());
   std::string who = person.name;
-  std::string other = pickRow(random, COMPARE_OBJECTS(person.female));
+  std::string other = pick(random, COMPARE_OBJECTS(person.female));
   std::string base = pair.base;
   return choiceItem(random, capitalized(who) + " is ______ than " + other + ".", pair.comparative,
                     {base, base + "est", "the " + base + "est"});
 }
 
 QuizItem enProgressive(Random& random) {
-  const auto& row = pickRow(random, PROGRESSIVE_ROWS());
+  const auto& row = pick(random, PROGRESSIVE_ROWS());
   std::string be = row.be;
   std::string basePhrase = row.basePhrase;
   return choiceItem(random,
@@ -74,48 +74,48 @@ QuizItem enProgressive(Random& random) {
 }
 
 QuizItem enThird(Random& random) {
-  const auto& row = pickRow(random, THIRD_PERSON_ROWS());
+  const auto& row = pick(random, THIRD_PERSON_ROWS());
   std::string base = row.base;
   return choiceItem(random, std::string(row.subject) + " ______ " + row.rest + " every day.",
                     row.third, {base, ingForm(base), "did " + base});
 }
 
 QuizItem enThereBe(Random& random) {
-  const auto& row = pickRow(random, THERE_BE_ROWS());
+  const auto& row = pick(random, THERE_BE_ROWS());
   return choiceItem(random, "There ______ " + std::string(row.context) + " on the desk.",
                     row.answer, {"is", "are", "am", "be"});
 }
 
 QuizItem enWh(Random& random) {
-  return storedChoice(random, pickRow(random, WH_WORD_ROWS()));
+  return storedChoice(random, pick(random, WH_WORD_ROWS()));
 }
 
 QuizItem enPrep(Random& random) {
-  const auto& row = pickRow(random, TIME_PREPOSITION_ROWS());
+  const auto& row = pick(random, TIME_PREPOSITION_ROWS());
   return choiceItem(random, "We have an English test ______ " + std::string(row.context) + ".",
                     row.answer, {"in", "on", "at", "since"});
 }
 
 QuizItem enSinceFor(Random& random) {
-  const auto& row = pickRow(random, SINCE_FOR_ROWS());
+  const auto& row = pick(random, SINCE_FOR_ROWS());
   return choiceItem(random, "He has lived in Beijing ______ " + std::string(row.context) + ".",
                     row.answer, {"since", "for", "in", "at"});
 }
 
 QuizItem enPassive(Random& random) {
-  return storedChoice(random, pickRow(random, PASSIVE_ROWS()));
+  return storedChoice(random, pick(random, PASSIVE_ROWS()));
 }
 
 QuizItem enObjectClause(Random& random) {
-  const auto& lead = pickRow(random, OBJECT_CLAUSE_LEADS());
-  const auto& row = pickRow(random, OBJECT_CLAUSE_ROWS());
+  const auto& lead = pick(random, OBJECT_CLAUSE_LEADS());
+  const auto& row = pick(random, OBJECT_CLAUSE_ROWS());
   return choiceItem(random,
                     std::string(lead.lead) + " ______" + lead.endMark + " (" + row.text + ")",
                     row.answer, {row.wrong[0], row.wrong[1], row.wrong[2]});
 }
 
 QuizItem enModal(Random& random) {
-  return storedChoice(random, pickRow(random, MODAL_ROWS()));
+  return storedChoice(random, pick(random, MODAL_ROWS()));
 }
 
 }  // namespace quillo::bank::classic

@@ -65,7 +65,7 @@ std::optional<RawProblem> chase(Random& random) {
 }
 
 std::optional<RawProblem> workTogether(Random& random) {
-  const auto& row = pickRow(random, WORK_TOGETHER_ROWS());
+  const auto& row = pick(random, WORK_TOGETHER_ROWS());
   long long together = row.daysA * row.daysB / (row.daysA + row.daysB);
   return problem("一项工程甲单独做 " + str(row.daysA) + " 天完成，乙单独做 " + str(row.daysB) +
                      " 天完成，两人合做几天完成？",
@@ -73,7 +73,7 @@ std::optional<RawProblem> workTogether(Random& random) {
 }
 
 std::optional<RawProblem> treeBoth(Random& random) {
-  auto gap = pickOf(random, {2, 3, 4, 5, 6});
+  auto gap = pick(random, {2, 3, 4, 5, 6});
   auto trees = randInt(random, 8, 30);
   return problem("一条小路长 " + str((trees - 1) * gap) + " 米，每隔 " + str(gap) +
                      " 米栽一棵树（两端都栽），一共栽多少棵？",
@@ -81,7 +81,7 @@ std::optional<RawProblem> treeBoth(Random& random) {
 }
 
 std::optional<RawProblem> treeRound(Random& random) {
-  auto gap = pickOf(random, {3, 4, 5, 6, 8});
+  auto gap = pick(random, {3, 4, 5, 6, 8});
   auto trees = randInt(random, 10, 30);
   return problem("一个圆形池塘周长 " + str(trees * gap) + " 米，沿池边每隔 " + str(gap) +
                      " 米栽一棵柳树，一共栽多少棵？",
@@ -97,7 +97,7 @@ std::optional<RawProblem> sumDiff(Random& random) {
 }
 
 std::optional<RawProblem> sumMulti(Random& random) {
-  auto times = pickOf(random, {2, 3, 4});
+  auto times = pick(random, {2, 3, 4});
   auto second = randInt(random, 4, 20);
   return problem("甲数是乙数的 " + str(times) + " 倍，两数的和是 " + str((times + 1) * second) +
                      "，乙数是多少？",
@@ -105,7 +105,7 @@ std::optional<RawProblem> sumMulti(Random& random) {
 }
 
 std::optional<RawProblem> diffMulti(Random& random) {
-  auto times = pickOf(random, {2, 3, 4});
+  auto times = pick(random, {2, 3, 4});
   auto second = randInt(random, 5, 25);
   return problem("甲数是乙数的 " + str(times) + " 倍，甲数比乙数多 " + str((times - 1) * second) +
                      "，乙数是多少？",
@@ -116,11 +116,11 @@ std::optional<RawProblem> diffMulti(Random& random) {
 // the surplus of the first plus the shortage of the second.
 std::optional<RawProblem> profitLoss(Random& random) {
   auto children = randInt(random, 6, 15);
-  auto step = pickOf(random, {1, 2});
+  auto step = pick(random, {1, 2});
   auto surplus = randInt(random, 2, 6);
   auto shortage = children * step - surplus;
   if (shortage <= 0) return std::nullopt;
-  auto perChild = pickOf(random, {3, 4, 5});
+  auto perChild = pick(random, {3, 4, 5});
   return problem("老师给小朋友分苹果，每人分 " + str(perChild) + " 个多出 " + str(surplus) +
                      " 个，每人分 " + str(perChild + step) + " 个则少 " + str(shortage) +
                      " 个，有多少个小朋友？",
@@ -148,7 +148,7 @@ std::optional<RawProblem> restore2(Random& random) {
 // After y years the father (d + y) is k times the son (s + y), so d = k·s + y·(k − 1).
 // Fathers older than 48 are rejected as implausible.
 std::optional<RawProblem> age(Random& random) {
-  auto times = pickOf(random, {3, 4});
+  auto times = pick(random, {3, 4});
   auto son = randInt(random, 8, 13);
   auto years = randInt(random, 2, 9);
   auto father = times * son + years * (times - 1);
@@ -169,7 +169,7 @@ std::optional<RawProblem> normalize1(Random& random) {
 
 // Offsets that sum to zero keep the mean at the base score.
 std::optional<RawProblem> average(Random& random) {
-  auto count = pickOf(random, {3, 4, 5});
+  auto count = pick(random, {3, 4, 5});
   auto base = randInt(random, 85, 92);
   std::vector<long long> offsets = count == 3   ? std::vector<long long>{0, 3, -3}
                                    : count == 4 ? std::vector<long long>{0, 2, -2, 0}
@@ -185,7 +185,7 @@ std::optional<RawProblem> average(Random& random) {
 
 // There and back: the average speed is the harmonic mean 2ab / (a + b).
 std::optional<RawProblem> avgSpeed(Random& random) {
-  const auto& row = pickRow(random, ROUND_TRIP_ROWS());
+  const auto& row = pick(random, ROUND_TRIP_ROWS());
   long long mean = 2 * row.goSpeed * row.backSpeed / (row.goSpeed + row.backSpeed);
   return problem("某人骑车去时每小时行 " + str(row.goSpeed) + " 千米，沿原路返回每小时行 " +
                      str(row.backSpeed) + " 千米，往返全程的平均速度是每小时多少千米？",
@@ -208,13 +208,13 @@ std::optional<RawProblem> cubeVol(Random& random) {
 
 // With π taken as 3.14, areas and volumes are whole numbers of hundredths.
 std::optional<RawProblem> circleArea(Random& random) {
-  long long radius = pickRow(random, CIRCLE_RADII());
+  long long radius = pick(random, CIRCLE_RADII());
   return problem("一个圆的半径是 " + str(radius) + " 厘米，面积是多少平方厘米？（π 取 3.14）",
                  decStr(314 * radius * radius, 100) + " 平方厘米");
 }
 
 std::optional<RawProblem> cylinderVol(Random& random) {
-  const auto& row = pickRow(random, CYLINDER_ROWS());
+  const auto& row = pick(random, CYLINDER_ROWS());
   long long volumeHundredths = 314LL * row.radius * row.radius * row.height;
   return problem("一个圆柱底面半径 " + str(row.radius) + " 厘米、高 " + str(row.height) +
                      " 厘米，体积是多少立方厘米？（π 取 3.14）",
@@ -222,7 +222,7 @@ std::optional<RawProblem> cylinderVol(Random& random) {
 }
 
 std::optional<RawProblem> concentration(Random& random) {
-  const auto& row = pickRow(random, SALT_WATER_ROWS());
+  const auto& row = pick(random, SALT_WATER_ROWS());
   long long percent = 100LL * row.solute / (row.solute + row.water);
   return problem(
       "把 " + str(row.solute) + " 克盐溶入 " + str(row.water) + " 克水中，盐水的浓度是多少？",
@@ -230,21 +230,21 @@ std::optional<RawProblem> concentration(Random& random) {
 }
 
 std::optional<RawProblem> discount(Random& random) {
-  const auto& row = pickRow(random, DISCOUNT_ROWS());
+  const auto& row = pick(random, DISCOUNT_ROWS());
   return problem(
       "一件衣服原价 " + str(row.price) + " 元，打 " + str(row.tenths) + " 折出售，现价多少元？",
       str(row.price * row.tenths / 10) + " 元");
 }
 
 std::optional<RawProblem> discountBack(Random& random) {
-  const auto& row = pickRow(random, DISCOUNT_ROWS());
+  const auto& row = pick(random, DISCOUNT_ROWS());
   return problem("某商品打 " + str(row.tenths) + " 折后售价 " + str(row.price * row.tenths / 10) +
                      " 元，原价多少元？",
                  str(row.price) + " 元");
 }
 
 std::optional<RawProblem> attendance(Random& random) {
-  const auto& row = pickRow(random, ATTENDANCE_ROWS());
+  const auto& row = pick(random, ATTENDANCE_ROWS());
   long long absent = row.pupils * (100 - row.ratePercent) / 100;
   return problem("某班有 " + str(row.pupils) + " 人，某天出勤率为 " + str(row.ratePercent) +
                      "%，这天缺勤多少人？",
@@ -252,7 +252,7 @@ std::optional<RawProblem> attendance(Random& random) {
 }
 
 std::optional<RawProblem> ratio(Random& random) {
-  const auto& row = pickRow(random, RATIO_ROWS());
+  const auto& row = pick(random, RATIO_ROWS());
   auto unit = randInt(random, 2, 9);
   return problem("甲乙两数的比是 " + str(row.a) + ":" + str(row.b) + "，两数的和是 " +
                      str((row.a + row.b) * unit) + "，甲数是多少？",
@@ -261,7 +261,7 @@ std::optional<RawProblem> ratio(Random& random) {
 
 // One kilometre is 100000 centimetres.
 std::optional<RawProblem> scale(Random& random) {
-  const auto& row = pickRow(random, MAP_SCALE_ROWS());
+  const auto& row = pick(random, MAP_SCALE_ROWS());
   long long denominator = 100000LL * row.realKilometres / row.mapCentimetres;
   return problem("一幅地图上 " + str(row.mapCentimetres) + " 厘米表示实际距离 " +
                      str(row.realKilometres) + " 千米，这幅地图的比例尺是多少？（写成 1:n 形式）",
@@ -272,7 +272,7 @@ std::optional<RawProblem> scale(Random& random) {
 std::optional<RawProblem> fractionApp(Random& random) {
   auto templates = FRACTION_APP_TEMPLATES();
   std::vector<long long> totals;
-  for (const auto& frame : templates) totals.push_back(pickRow(random, frame.totals));
+  for (const auto& frame : templates) totals.push_back(pick(random, frame.totals));
   auto which =
       static_cast<std::size_t>(randInt(random, 0, static_cast<long long>(templates.size()) - 1));
   const auto& frame = templates[which];
@@ -285,8 +285,8 @@ std::optional<RawProblem> fractionApp(Random& random) {
 }
 
 std::optional<RawProblem> fractionDiv(Random& random) {
-  const auto& frame = pickRow(random, FRACTION_DIV_TEMPLATES());
-  long long used = pickRow(random, frame.usedAmounts);
+  const auto& frame = pick(random, FRACTION_DIV_TEMPLATES());
+  long long used = pick(random, frame.usedAmounts);
   return problem("一堆煤用去 " + str(frame.numerator) + "/" + str(frame.denominator) + " 正好是 " +
                      str(used) + " 吨，这堆煤共有多少吨？",
                  str(used * frame.denominator / frame.numerator) + " 吨");
@@ -339,7 +339,7 @@ std::optional<RawProblem> linearFn(Random& random) {
 }
 
 std::optional<RawProblem> pythagoras(Random& random) {
-  const auto& row = pickRow(random, RIGHT_TRIANGLE_ROWS());
+  const auto& row = pick(random, RIGHT_TRIANGLE_ROWS());
   if (coin(random)) {
     return problem("直角三角形的两条直角边分别为 " + str(row.legA) + " 和 " + str(row.legB) +
                        "，斜边长是多少？",
@@ -352,7 +352,7 @@ std::optional<RawProblem> pythagoras(Random& random) {
 
 // (x − r1)(x − r2) = x² − (r1 + r2)x + r1·r2.
 std::optional<RawProblem> quadRoot(Random& random) {
-  const auto& row = pickRow(random, ROOT_PAIR_ROWS());
+  const auto& row = pick(random, ROOT_PAIR_ROWS());
   bool larger = coin(random);
   return problem("方程 x² - " + str(row.smaller + row.larger) + "x + " +
                      str(row.smaller * row.larger) + " = 0 的" + (larger ? "较大" : "较小") +
@@ -361,7 +361,7 @@ std::optional<RawProblem> quadRoot(Random& random) {
 }
 
 std::optional<RawProblem> diceProb(Random& random) {
-  const auto& row = pickRow(random, DICE_EVENT_ROWS());
+  const auto& row = pick(random, DICE_EVENT_ROWS());
   long long favourable = 0;
   for (int face = 1; face <= 6; ++face) favourable += row.holds(face) ? 1 : 0;
   return problem(std::string("掷一枚均匀骰子，朝上点数") + row.event + "的概率是多少？",
@@ -370,7 +370,7 @@ std::optional<RawProblem> diceProb(Random& random) {
 
 // Areas of similar figures scale with the square of the ratio.
 std::optional<RawProblem> similar(Random& random) {
-  auto k = pickOf(random, {2, 3, 4});
+  auto k = pick(random, {2, 3, 4});
   return problem("△ABC 与 △DEF 的相似比为 " + str(k) + ":" + str(k + 1) +
                      "，它们的面积比是多少？（写成 a:b 形式）",
                  str(k * k) + ":" + str((k + 1) * (k + 1)));
@@ -378,7 +378,7 @@ std::optional<RawProblem> similar(Random& random) {
 
 // angle/360 × 3.14 × r², counted in hundredths.
 std::optional<RawProblem> sector(Random& random) {
-  const auto& row = pickRow(random, SECTOR_ROWS());
+  const auto& row = pick(random, SECTOR_ROWS());
   long long areaHundredths = 314LL * row.radius * row.radius * row.angle / 360;
   return problem("圆心角为 " + str(row.angle) + "°、半径为 " + str(row.radius) +
                      " 的扇形面积是多少？（π 取 3.14）",
@@ -386,7 +386,7 @@ std::optional<RawProblem> sector(Random& random) {
 }
 
 std::optional<RawProblem> quadraticVertex(Random& random) {
-  auto b = pickOf(random, {-8, -6, -4, -2, 2, 4, 6, 8});
+  auto b = pick(random, {-8, -6, -4, -2, 2, 4, 6, 8});
   auto c = randInt(random, -9, 9);
   return problem(
       "二次函数 y = x² " + signedTerm(b) + "x " + signedTerm(c) + " 的图象顶点横坐标是多少？",
