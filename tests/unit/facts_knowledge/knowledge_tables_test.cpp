@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/text_checks.h"
 #include "bank/facts/facts.h"
 
 namespace {
@@ -35,20 +36,8 @@ std::vector<Table> knowledgeTables() {
   };
 }
 
-// Occurrences of `needle` in `text`, overlapping ones included, so an answer that could be
-// blanked in two places is caught. UTF-8 is self-synchronising: a byte match is a character match.
-int occurrences(std::string_view text, std::string_view needle) {
-  int count = 0;
-  for (auto pos = text.find(needle); pos != std::string_view::npos;
-       pos = text.find(needle, pos + 1)) {
-    ++count;
-  }
-  return count;
-}
-
-bool endsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
+using quillo::testing::endsWith;
+using quillo::testing::occurrences;
 
 TEST(KnowledgeFacts, RowsPerGrade) {
   for (const auto& table : knowledgeTables()) {
