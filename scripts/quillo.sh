@@ -51,9 +51,8 @@ case "${1:-}" in
     build "$root/build-sanitize" -DQUILLO_SANITIZE=ON -DQUILLO_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
     (cd "$root/build-sanitize" &&
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure)
-    for suite in "$root"/tests/*/run.sh; do
-      if [ -x "$suite" ]; then "$suite" "$root/build"; fi
-    done
+    "$root/tests/e2e/run.sh" "$root/build/cli/quillo-cli"
+    if [ -x "$root/tests/shell/run.sh" ]; then "$root/tests/shell/run.sh" "$root/build"; fi
     echo "all tests passed"
     ;;
   bench)

@@ -1,0 +1,159 @@
+// The setup screen: the grade follows the edition's range, the unit is
+// cleared when the grade or edition no longer offers it, and a saved setup
+// comes back for its own subject. Cases are written against the catalog, so
+// subjects that the engine does not offer yet are skipped.
+"use strict";
+
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const { launch, closeBrowser, api, openPage, waitPhase, pickSubject, chooseOption } = require("./browser.js");
+
+test.after(closeBrowser);
+
+const selectValue = (page, id) => page.$eval(id, (select) => select.value);
+
+let catalog;
+test.before(async () => {
+  catalog = await api("catalog", {});
+});
+
+function edition(subjectKey, editionValue) {
+  const subject = catalog.subjects.find((s) => s.key === subjectKey);
+  return subject ? subject.editions.find((e) => e.value === editionValue) || null : null;
+}
+
+function savedSetup(fields) {
+  return JSON.stringify({
+    last: Object.assign(
+      { subject: "math", edition: "pep", grade: "g3", tier: 0, count: 10, timer: true, quizType: "mix", unit: "" },
+      fields,
+    ),
+    stats: {},
+  });
+}
+
+async function withPage(stored, body) {
+  const browser = await launch();
+  try {
+    const page = await openPage(browser.context);
+    if (stored !== null) {
+      await page.evaluate((value) => localStorage.setItem("quillo_v1", value), stored);
+      await page.reload();
+      await waitPhase(page, "home");
+    }
+    await body(page);
+    assert.deepEqual(page.scriptErrors, []);
+  } finally {
+    await browser.close();
+  }
+}
+
+test("picking a subject moves the grade into the edition's range", async (t) => {
+  const cases = [
+    {
+      name: "English 外研版 from g1 (saved setup)",
+      needs: ["english", "wgy"],
+      stored: savedSetup({ subject: "english", edition: "wgy", grade: "g1" }),
+      pick: "english",
+    },
+    {
+      name: "physics from the default g3",
+      needs: ["physics", "pep"],
+      stored: null,
+      pick: "physics",
+    },
+    {
+      name: "mathematics keeps g3",
+      needs: ["math", "pep"],
+      stored: null,
+      pick: "math",
+    },
+  ];
+  for (const c of cases) {
+    const grades = edition(c.needs[0], c.needs[1]);
+    await t.test(c.name, { skip: grades ? false : `the engine has no ${c.needs.join(" ")} yet` }, () =>
+      withPage(c.stored, async (page) => {
+        await pickSubject(page, c.pick);
+        const values = grades.grades.map((g) => g.value);
+        const expected = values.includes("g3") ? "g3" : values[0];
+        assert.equal(await selectValue(page, "#sel-grade"), expected);
+        assert.deepEqual(await page.$$eval("#sel-grade option", (os) => os.map((o) => o.value)), values);
+      }),
+    );
+  }
+});
+
+test("choosing an edition moves the grade into its range", async (t) => {
+  if (!edition("english", "wgy")) {
+    t.skip("the engine has no English 外研版 yet");
+    return;
+  }
+  await withPage(null, async (page) => {
+    await pickSubject(page, "english");
+    await chooseOption(page, "#sel-grade", "g1");
+    await chooseOption(page, "#sel-edition", "wgy");
+    assert.equal(await selectValue(page, "#sel-grade"), edition("english", "wgy").grades[0].value);
+  });
+});
+
+// Opens the mathematics setup at g3 with its first unit chosen.
+async function chooseFirstUnit(page) {
+  await pickSubject(page, "math");
+  const units = await api("units", { subject: "math", grade: "g3" });
+  const unit = units[0].units[0];
+  await chooseOption(page, "#sel-unit", unit.k);
+  return unit;
+}
+
+test("a grade change clears the unit", async () => {
+  await withPage(null, async (page) => {
+    const unit = await chooseFirstUnit(page);
+    assert.equal(await page.textContent("#capacity-hint b"), unit.name);
+    assert.match(await page.textContent("#capacity-hint"), /^📚 已融合题库 \d+\+ 道经典题型/);
+
+    // Another grade of the catalog; its own unit list starts at "全部单元".
+    const grades = catalog.subjects.find((s) => s.key === "math").editions[0].grades.map((g) => g.value);
+    const otherGrade = grades.find((g) => g !== "g3");
+    await chooseOption(page, "#sel-grade", otherGrade);
+    assert.equal(await page.$eval("#sel-unit", (select) => select.value).catch(() => ""), "");
+    await chooseOption(page, "#sel-grade", "g3");
+    assert.equal(await selectValue(page, "#sel-unit"), "");
+    assert.equal(await page.$("#capacity-hint b"), null);
+  });
+});
+
+test("an edition other than 人教版 clears and hides the unit", async (t) => {
+  const other = catalog.subjects.find((s) => s.key === "math").editions.find((e) => e.value !== "pep");
+  if (!other) {
+    t.skip("the engine has only one mathematics edition yet");
+    return;
+  }
+  await withPage(null, async (page) => {
+    await chooseFirstUnit(page);
+    await chooseOption(page, "#sel-edition", other.value);
+    assert.equal(await page.$("#sel-unit"), null, "no unit field outside 人教版");
+    await chooseOption(page, "#sel-edition", "pep");
+    assert.equal(await selectValue(page, "#sel-unit"), "");
+  });
+});
+
+test("a saved setup comes back for its own subject only", async () => {
+  const stored = savedSetup({ grade: "g2", tier: 2, count: 30, timer: false, quizType: "judge", unit: "no-such-unit" });
+  await withPage(stored, async (page) => {
+    await pickSubject(page, "mixed");
+    assert.equal(await page.getAttribute('.seg[data-seg="count"] button.on', "data-value"), "10");
+    assert.equal(await page.$("#sel-edition"), null, "the mixed challenge has no edition");
+    assert.match(await page.textContent(".setup"), /综合挑战按人教版出题/);
+    await page.click('[data-act="back"]');
+    await waitPhase(page, "home");
+
+    await pickSubject(page, "math");
+    assert.equal(await selectValue(page, "#sel-grade"), "g2");
+    assert.equal(await page.getAttribute('.seg[data-seg="tier"] button.on', "data-value"), "2");
+    assert.equal(await page.getAttribute('.seg[data-seg="count"] button.on', "data-value"), "30");
+    assert.equal(await page.getAttribute('.seg[data-seg="quizType"] button.on', "data-value"), "judge");
+    assert.equal(await page.getAttribute("#timer-switch", "aria-pressed"), "false");
+    assert.equal(await selectValue(page, "#sel-unit"), "", "a unit the grade lacks is cleared");
+    assert.match(await page.textContent(".setup"), /判断题主要来自数学计算题与题库判断题/);
+  });
+});

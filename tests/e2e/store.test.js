@@ -1,0 +1,140 @@
+// The progress store script on its own, run in a bare context with an
+// in-memory localStorage: record merging, new-record decisions, totals,
+// subject stars, the exact stored JSON and the backup of unreadable values.
+"use strict";
+
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const vm = require("node:vm");
+
+const STORE_SOURCE = fs.readFileSync(path.join(__dirname, "../../page/store.js"), "utf8");
+
+function memoryStorage(initial) {
+  const data = new Map(Object.entries(initial || {}));
+  return {
+    data,
+    getItem: (key) => (data.has(key) ? data.get(key) : null),
+    setItem: (key, value) => data.set(key, String(value)),
+    removeItem: (key) => data.delete(key),
+  };
+}
+
+// Loads store.js against the given stored values and returns its API and
+// the storage behind it.
+function loadStore(initial) {
+  const localStorage = memoryStorage(initial);
+  const context = vm.createContext({ window: { localStorage } });
+  vm.runInContext(STORE_SOURCE + "\n;globalThis.QuilloStore = QuilloStore;", context);
+  const store = context.QuilloStore;
+  store.loadStore();
+  return { store, localStorage };
+}
+
+const SETUP = { edition: "pep", grade: "g3", tier: 0, count: 10, timer: true, quizType: "mix", unit: "" };
+
+test("quizzes merge into the statistics of their subject and grade", async (t) => {
+  const cases = [
+    {
+      name: "8 of 10 then 9 of 10: the second is a new record",
+      quizzes: [[10, 8, 2], [10, 9, 3]],
+      records: [true, true],
+      member: { answered: 20, correct: 17, stars: 3, accuracy: 0.9 },
+    },
+    {
+      name: "9 of 10 then 8 of 10: the best stays",
+      quizzes: [[10, 9, 3], [10, 8, 2]],
+      records: [true, false],
+      member: { answered: 20, correct: 17, stars: 3, accuracy: 0.9 },
+    },
+    {
+      name: "a first quiz with nothing right is no record",
+      quizzes: [[10, 0, 0]],
+      records: [false],
+      member: { answered: 10, correct: 0, stars: 0, accuracy: 0 },
+    },
+    {
+      name: "a first quiz with one right is a record without stars",
+      quizzes: [[10, 1, 0]],
+      records: [true],
+      member: { answered: 10, correct: 1, stars: 0, accuracy: 0.1 },
+    },
+    {
+      name: "same stars, better accuracy is a record",
+      quizzes: [[3, 2, 1], [10, 7, 1]],
+      records: [true, true],
+      member: { answered: 13, correct: 9, stars: 1, accuracy: 0.7 },
+    },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, () => {
+      const { store, localStorage } = loadStore();
+      const records = c.quizzes.map(([n, right, stars]) => store.recordQuiz("math", SETUP, n, right, stars));
+      assert.deepEqual(records, c.records);
+      const saved = JSON.parse(localStorage.getItem("quillo_v1"));
+      assert.deepEqual(saved.stats["math:g3"], c.member);
+    });
+  }
+});
+
+test("the stored value has the fixed shape, order and compact form", () => {
+  const { store, localStorage } = loadStore({
+    quillo_v1: JSON.stringify({
+      junk: 1,
+      stats: { "physics:g8": { answered: 3, correct: 2, stars: 1, accuracy: 0.6666666666666666 } },
+    }),
+  });
+  store.recordQuiz("mixed", Object.assign({}, SETUP, { grade: "g7", unit: "" }), 3, 2, 1);
+  assert.equal(
+    localStorage.getItem("quillo_v1"),
+    '{"last":{"subject":"mixed","edition":"pep","grade":"g7","tier":0,"count":10,"timer":true,' +
+      '"quizType":"mix","unit":""},"stats":{"physics:g8":{"answered":3,"correct":2,"stars":1,' +
+      '"accuracy":0.6666666666666666},"mixed:g7":{"answered":3,"correct":2,"stars":1,' +
+      '"accuracy":0.6666666666666666}}}',
+  );
+  assert.equal(store.subjectStars("mixed"), 1);
+  assert.equal(store.subjectStars("math"), 0);
+  assert.equal(localStorage.getItem("quillo_v1_backup"), null, "a readable value needs no backup");
+});
+
+test("totals and stars read missing members as 0", () => {
+  const { store } = loadStore({
+    quillo_v1: JSON.stringify({
+      stats: {
+        "math:g3": { answered: 2, correct: 1, stars: 2 },
+        "math:g4": { answered: 1, stars: 3 },
+        "mathx:g1": { stars: 1 },
+        "physics:g8": {},
+      },
+    }),
+  });
+  assert.deepEqual({ ...store.totals() }, { answered: 3, correct: 1 });
+  assert.equal(store.subjectStars("math"), 3);
+  assert.equal(store.subjectStars("mathx"), 1);
+  assert.equal(store.subjectStars("physics"), 0);
+});
+
+test("stored values that give an empty store", async (t) => {
+  const cases = [
+    { name: "missing", value: undefined, backup: null },
+    { name: "not JSON", value: "{not json", backup: "{not json" },
+    { name: "null", value: "null", backup: null },
+    { name: "false", value: "false", backup: null },
+    { name: "zero", value: "0", backup: null },
+    { name: "empty text", value: '""', backup: null },
+    { name: "a number", value: "42", backup: "42" },
+    { name: "a list", value: "[1,2]", backup: "[1,2]" },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, () => {
+      const { store, localStorage } = loadStore(c.value === undefined ? {} : { quillo_v1: c.value });
+      assert.deepEqual({ ...store.totals() }, { answered: 0, correct: 0 });
+      assert.equal(store.lastSetup(), null);
+      assert.equal(store.subjectStars("math"), 0);
+      store.recordQuiz("math", SETUP, 10, 5, 1);
+      assert.equal(localStorage.getItem("quillo_v1_backup"), c.backup);
+      assert.deepEqual(Object.keys(JSON.parse(localStorage.getItem("quillo_v1"))), ["last", "stats"]);
+    });
+  }
+});
