@@ -136,7 +136,8 @@ Outcome Dispatcher::call(const std::string& name, const Json& arguments) const {
   try {
     return Outcome{Outcome::Status::ok, it->second.handler(Args(arguments)), {}};
   } catch (const ArgumentError& error) {
-    return Outcome{Outcome::Status::badArguments, nullptr, name + ": " + error.message};
+    return Outcome{Outcome::Status::badArguments, nullptr,
+                   error.verbatim ? error.message : name + ": " + error.message};
   }
 }
 

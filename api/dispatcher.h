@@ -19,6 +19,8 @@ using Json = nlohmann::ordered_json;
 // Thrown by command handlers (through Args) for missing or mistyped arguments.
 struct ArgumentError {
   std::string message;
+  // A fixed text that callers match exactly goes out without the command's name.
+  bool verbatim = false;
 };
 
 // Typed access to a command's argument object; every getter names the

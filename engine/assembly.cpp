@@ -41,20 +41,20 @@ void addGenerated(Sources& sources, const std::string& subject,
   }
 }
 
-void addBankItems(Sources& sources, const std::vector<QuizItem>& items) {
-  for (const auto& item : items) {
+void addBankItems(Sources& sources, std::vector<QuizItem> items) {
+  for (auto& item : items) {
     // True/false answers never serve as distractors.
     if (!isJudgeAnswer(item.answer)) {
       sources.pools[item.subject].push_back(RawProblem{item.question, item.answer});
     }
     if (!item.type.empty()) {
-      sources.fixed.push_back(item);
+      sources.fixed.push_back(std::move(item));
     } else {
       QuizItem problem;
-      problem.subject = item.subject;
-      problem.question = item.question;
-      problem.answer = item.answer;
-      problem.source = item.source;
+      problem.subject = std::move(item.subject);
+      problem.question = std::move(item.question);
+      problem.answer = std::move(item.answer);
+      problem.source = std::move(item.source);
       problem.bank = true;
       sources.fluid.push_back(std::move(problem));
     }

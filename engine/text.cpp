@@ -76,7 +76,34 @@ std::u32string trim(std::u32string_view text) {
 }
 
 std::string trim(std::string_view text) {
-  return toUtf8(trim(toCodePoints(text)));
+  // Only the ends are decoded: most texts need no trimming at all.
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  auto length = static_cast<int32_t>(text.size());
+  int32_t begin = 0;
+  while (begin < length) {
+    int32_t next = begin;
+    UChar32 c;
+    U8_NEXT(bytes, next, length, c);
+    if (c < 0 || !isWhiteSpace(static_cast<char32_t>(c))) break;
+    begin = next;
+  }
+  int32_t end = length;
+  while (end > begin) {
+    int32_t previous = end;
+    UChar32 c;
+    U8_PREV(bytes, begin, previous, c);
+    if (c < 0 || !isWhiteSpace(static_cast<char32_t>(c))) break;
+    end = previous;
+  }
+  std::string_view kept =
+      text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+  // Ill-formed input comes back repaired, as every other text helper returns it.
+  for (int32_t i = begin; i < end;) {
+    UChar32 c;
+    U8_NEXT(bytes, i, end, c);
+    if (c < 0) return toUtf8(toCodePoints(kept));
+  }
+  return std::string(kept);
 }
 
 std::size_t codePointLength(std::string_view text) {

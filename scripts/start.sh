@@ -1,5 +1,10 @@
 #!/usr/bin/env bash
-# Starts the program from a build folder: prints a sample quiz from the engine.
+# Starts the program from a build folder: the desktop window where there is a
+# display, otherwise the page served on loopback for a browser.
 set -euo pipefail
 build=${1:-build}
-"$build/cli/quillo-cli" sample --subject math --grade g3 --count 10
+if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+  exec "$build/shell/gtk/quillo"
+fi
+echo "No display found: serving the page with quillo-cli serve instead; open the URL below in a browser." >&2
+exec "$build/cli/quillo-cli" serve

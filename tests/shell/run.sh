@@ -1,0 +1,280 @@
+#!/usr/bin/env bash
+# Smoke test of the desktop program under Xvfb and a private D-Bus session
+# bus: start-up, home screen, bridge, single instance, close behaviour, tray
+# menu and persistence of the page's storage across restarts. The program
+# under test is quillo-test-shell (quillo plus a test hook on the bus); the
+# second starts use quillo itself. Saves a screenshot of the real window to
+# BUILD/shell-screenshot.png.
+# usage: tests/shell/run.sh BUILD_DIR
+set -euo pipefail
+
+build="$(cd "${1:?usage: tests/shell/run.sh BUILD_DIR}" && pwd)"
+script="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
+
+# ---------------------------------------------------------------------------
+# Outside: a display, a bus and a throw-away home, then this script inside.
+# ---------------------------------------------------------------------------
+if [[ "${2:-}" != "--inside" ]]; then
+  for tool in xvfb-run dbus-run-session xwininfo xprop import gdbus; do
+    command -v "$tool" >/dev/null || { echo "shell smoke test: missing $tool" >&2; exit 1; }
+  done
+  /usr/bin/python3 -c 'import gi' 2>/dev/null || { echo "shell smoke test: missing python3-gi" >&2; exit 1; }
+  for program in quillo quillo-test-shell; do
+    [[ -x "$build/shell/gtk/$program" ]] || { echo "not built: $build/shell/gtk/$program" >&2; exit 1; }
+  done
+  home="$(mktemp -d)"
+  trap 'rm -rf "$home"' EXIT
+  mkdir -m 700 "$home/run"
+  status=0
+  # The accessibility bus is not needed to drive the program.
+  env -i PATH="$PATH" HOME="$home" LANG=C.UTF-8 NO_AT_BRIDGE=1 \
+    XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+    XDG_STATE_HOME="$home/state" XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/run" \
+    xvfb-run -a -s "-screen 0 1280x900x24 -nolisten tcp" \
+    dbus-run-session -- "$script" "$build" --inside "$home" || status=$?
+  exit "$status"
+fi
+
+# ---------------------------------------------------------------------------
+# Inside the display and the session bus.
+# ---------------------------------------------------------------------------
+home="$3"
+shell="$build/shell/gtk/quillo-test-shell"
+desktop="$build/shell/gtk/quillo"
+settings="$XDG_CONFIG_HOME/com.quillo.app/close-behavior.json"
+logs="$home/logs"
+mkdir -p "$logs"
+passed=0
+failed=0
+tray_host="$(dirname "$0")/tray_host.py"
+tray_item="$home/tray-item"
+host=""      # pid of the stand-in tray host
+running=""   # pid of the program under test
+children=""  # its helper processes (web and network processes)
+
+pass() { passed=$((passed + 1)); echo "ok   $1"; }
+fail() { failed=$((failed + 1)); echo "FAIL $1"; }
+check() {  # check DESCRIPTION COMMAND...
+  local what=$1
+  shift
+  if "$@"; then pass "$what"; else fail "$what"; fi
+}
+
+finish() {
+  if [[ -n "$running" ]] && kill -0 "$running" 2>/dev/null; then
+    kill "$running" 2>/dev/null || true
+    wait "$running" 2>/dev/null || true
+  fi
+  for child in $children; do kill "$child" 2>/dev/null || true; done
+  if [[ -n "$host" ]]; then
+    kill "$host" 2>/dev/null || true
+    wait "$host" 2>/dev/null || true
+  fi
+}
+trap finish EXIT
+
+hook() {  # hook METHOD [ARG]: calls the test program's hook on the bus
+  gdbus call --session --dest com.quillo.app --object-path /com/quillo/app/TestHook \
+    --method "com.quillo.app.TestHook.$1" "${@:2}" 2>/dev/null
+}
+# Runs an async function body in the page; prints its JSON result.
+page() {
+  local out
+  out="$(hook Eval "$1")" || return 1
+  out="${out#(\'}"
+  printf '%s\n' "${out%\',)}"
+}
+window_visible() { [[ "$(hook Window)" == "(true,"* ]]; }
+window_id() { hook Window | sed -E 's/.*uint64 ([0-9]+).*/\1/'; }
+
+# Windows titled "Tovalin Quillo" that are on screen (not the tray's hidden
+# helper windows, not unmapped ones).
+shown_windows() {
+  local count=0 id
+  for id in $(xwininfo -root -tree | awk '/"Tovalin Quillo"/ {print $1}'); do
+    xwininfo -id "$id" | grep -q 'Map State: IsViewable' && count=$((count + 1))
+  done
+  echo "$count"
+}
+
+wait_for() {  # wait_for SECONDS COMMAND...
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.2
+  done
+}
+
+home_drawn() {
+  [[ "$(page 'return document.querySelectorAll("#app[data-phase=home] .subject-card:not(.subject-card--mixed)").length > 0 && document.getElementById("app-version").textContent')" == '"v1.1.0"' ]]
+}
+
+start() {  # start NAME: starts the test program and waits for the home screen
+  rm -f "$tray_item"
+  "$shell" >"$logs/$1.out" 2>&1 &
+  running=$!
+  if ! wait_for 60 home_drawn; then
+    fail "$1: the page reaches its home screen"
+    cat "$logs/$1.out" >&2
+    return 1
+  fi
+  pass "$1: the page reaches its home screen"
+  wait_for 10 test -s "$tray_item" || fail "$1: the tray icon registers"
+  children+=" $(ps -o pid= --ppid "$running" | tr '\n' ' ')"
+}
+
+ended_with() {  # ended_with STATUS SECONDS: the program ends with STATUS in time
+  local deadline=$((SECONDS + $2)) status=0
+  while kill -0 "$running" 2>/dev/null; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.2
+  done
+  wait "$running" || status=$?
+  running=""
+  [[ "$status" == "$1" ]]
+}
+
+still_running() { sleep 1; kill -0 "$running" 2>/dev/null; }
+dialog_shown() { [[ "$(page 'return !document.getElementById("closeask-overlay").classList.contains("hidden")')" == true ]]; }
+dialog_hidden() { [[ "$(page 'return document.getElementById("closeask-overlay").classList.contains("hidden")')" == true ]]; }
+settings_are() { [[ "$(cat "$settings" 2>/dev/null)" == "$1" ]]; }
+hidden() { ! window_visible; }
+
+tray() { /usr/bin/python3 "$tray_host" "$@" "$tray_item"; }
+click() { /usr/bin/python3 "$tray_host" click "$tray_item" "$1"; }
+# The marked entry of the close-behaviour submenu.
+marked() { tray menu | awk -F'|' '$1 == 1 && $4 == 1 {print $3}'; }
+marked_is() { [[ "$(marked)" == "$1" ]]; }
+
+# A stand-in tray host, so the tray icon registers and its menu can be read
+# and clicked over the bus.
+/usr/bin/python3 "$tray_host" watch "$tray_item" &
+host=$!
+host_ready() { gdbus introspect --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher >/dev/null 2>&1; }
+wait_for 10 host_ready || { echo "the stand-in tray host did not start" >&2; exit 1; }
+
+expected_menu='0|standard|显示主窗口|
+0|separator||
+0|standard|关闭按钮行为|
+1|standard|每次询问|1
+1|standard|最小化到托盘（后台运行）|0
+1|standard|直接退出|0
+0|separator||
+0|standard|退出|'
+
+# --- first start: no settings file -----------------------------------------
+start first || exit 1
+tray_item_is() { [[ "$(tray item 2>/dev/null)" == "$(printf 'main-tray\nTovalin Quillo')" ]]; }
+check "the tray icon \"main-tray\" registers with its tooltip" tray_item_is
+check "the tray menu: entries, labels, submenu and \"每次询问\" marked" [ "$(tray menu)" = "$expected_menu" ]
+titled_at_initial_size() {
+  local info
+  info="$(xwininfo -id "$(window_id)")"
+  grep -q '"Tovalin Quillo"' <<<"$info" && grep -q 'Width: 1080' <<<"$info" &&
+    grep -q 'Height: 780' <<<"$info"
+}
+check "the window is titled \"Tovalin Quillo\" and opens at 1080 × 780" titled_at_initial_size
+minimum_size() { xprop -id "$(window_id)" WM_NORMAL_HINTS | grep -q 'minimum size: 920 by 660'; }
+check "the window cannot be made smaller than 920 × 660" minimum_size
+check "one window is shown" [ "$(shown_windows)" = 1 ]
+check "app_version answers 1.1.0 through the bridge" \
+  [ "$(page 'return await window.__QUILLO__.invoke("app_version", {})')" = '{"version":"1.1.0"}' ]
+check "engine commands answer through the same bridge" \
+  [ "$(page 'const c = await window.__QUILLO__.invoke("catalog", {}); return Array.isArray(c.subjects)')" = true ]
+bad_action_rejected() {
+  [[ "$(page 'try { await window.__QUILLO__.invoke("resolve_close", {action: "exit", remember: true}); return "resolved"; } catch (e) { return e; }')" == *'action 必须是 tray 或 quit'* ]]
+}
+check "a bad resolve_close is rejected with its error text" bad_action_rejected
+if import -window "$(window_id)" "$build/shell-screenshot.png"; then
+  pass "screenshot of the home screen saved to $build/shell-screenshot.png"
+else
+  fail "screenshot of the home screen"
+fi
+
+# A stored progress value for the restart below.
+page 'QuilloStore.recordQuiz("math", {grade: "g3", edition: "pep", tier: 0, count: 10, timer: false, quizType: "mix", unit: ""}, 10, 7, 2); return QuilloStore.totals()' >/dev/null || true
+
+second_start() {
+  local began=$SECONDS status=0
+  timeout 10 "$desktop" --ignored-argument "$home" >"$logs/second.out" 2>&1 || status=$?
+  [[ "$status" == 0 && $((SECONDS - began)) -le 5 ]]
+}
+check "a second start (with arguments) exits 0 within 5 s" second_start
+sleep 1
+check "no second window appears" [ "$(shown_windows)" = 1 ]
+
+# Close under "ask": the close is cancelled and the page shows its dialog.
+hook Close >/dev/null || true
+asked() { wait_for 10 dialog_shown && window_visible; }
+check "close under ask: the dialog shows and the window stays" asked
+page 'document.querySelector("input[name=closeask][value=tray]").click(); document.getElementById("closeask-remember").click(); document.getElementById("closeask-ok").click(); return true' >/dev/null || true
+hidden_and_saved_tray() { wait_for 10 hidden && wait_for 5 settings_are '{"action":"tray"}'; }
+check "the dialog's tray choice, remembered: window hidden, file saved" hidden_and_saved_tray
+check "the process keeps running with the window hidden" still_running
+check "the tray marks \"最小化到托盘（后台运行）\"" marked_is "最小化到托盘（后台运行）"
+check "get_close_action answers tray" \
+  [ "$(page 'return await window.__QUILLO__.invoke("get_close_action", {})')" = '{"action":"tray"}' ]
+
+timeout 10 "$desktop" >>"$logs/second.out" 2>&1 || true
+check "a second start shows the hidden window again" wait_for 10 window_visible
+check "still one window" [ "$(shown_windows)" = 1 ]
+
+hook Close >/dev/null || true
+hidden_without_asking() { wait_for 10 hidden && dialog_hidden; }
+check "close under tray: the window hides without asking" hidden_without_asking
+check "the process keeps running in the tray" still_running
+click "显示主窗口" || true
+check "the tray's \"显示主窗口\" shows the window" wait_for 10 window_visible
+hook Close >/dev/null || true
+wait_for 10 hidden || true
+tray activate || true
+check "the tray icon's activation click shows the window" wait_for 10 window_visible
+
+# Quitting from the tray ends the program with status 0 and keeps the setting.
+click "退出" || true
+check "the tray's \"退出\" ends the program with status 0" ended_with 0 15
+check "the saved tray behaviour stays" settings_are '{"action":"tray"}'
+
+# --- second start: the page's storage and the saved behaviour survive ------
+start restart || exit 1
+check "a stored progress value survives the restart" \
+  [ "$(page 'const t = QuilloStore.totals(); return [t.answered, t.correct]')" = '[10,7]' ]
+check "the saved behaviour is read at start-up" \
+  [ "$(page 'return await window.__QUILLO__.invoke("get_close_action", {})')" = '{"action":"tray"}' ]
+check "the saved behaviour is marked in the tray" marked_is "最小化到托盘（后台运行）"
+click "每次询问" || true
+check "the tray's \"每次询问\" saves ask and is the only mark" \
+  wait_for 5 settings_are '{"action":"ask"}'
+check "only one mark" [ "$(tray menu | awk -F'|' '$4 == 1' | wc -l)" = 1 ]
+rm -f "$settings"
+click "每次询问" || true
+check "clicking the marked entry again keeps its mark and writes the file again" \
+  wait_for 5 settings_are '{"action":"ask"}'
+check "still only that mark" marked_is "每次询问"
+page 'window.__QUILLO__.invoke("resolve_close", {action: "quit", remember: true}); return true' >/dev/null || true
+check "resolve_close quit, remembered: status 0" ended_with 0 15
+check "the file holds quit" settings_are '{"action":"quit"}'
+
+# --- third start: saved "quit" ---------------------------------------------
+start third || exit 1
+check "\"直接退出\" is marked" marked_is "直接退出"
+hook Close >/dev/null || true
+check "close under quit ends the program with status 0" ended_with 0 15
+
+# --- nothing left behind -----------------------------------------------------
+children_gone() {
+  local child
+  for child in $children; do kill -0 "$child" 2>/dev/null && return 1; done
+  return 0
+}
+check "no helper process is left behind" wait_for 15 children_gone
+children_gone || ps -o pid,etime,args -p "$(tr ' ' ',' <<<"${children# }")" || true
+log_file_bounded() {
+  local file="$XDG_STATE_HOME/com.quillo.app/logs/Tovalin Quillo.log"
+  [[ -f "$file" ]] && (($(stat -c %s "$file") <= 40000))
+}
+check "the log file exists and stays within 40000 bytes" log_file_bounded
+
+echo "shell smoke test: $passed passed, $failed failed"
+[[ "$failed" == 0 ]]
