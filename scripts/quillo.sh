@@ -48,7 +48,8 @@ case "${1:-}" in
     install_missing
     build "$root/build"
     (cd "$root/build" && ctest --output-on-failure)
-    build "$root/build-sanitize" -DQUILLO_SANITIZE=ON -DQUILLO_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+    build "$root/build-sanitize" -DQUILLO_SANITIZE=ON -DQUILLO_BENCH=OFF -DQUILLO_SHELL=OFF \
+      -DCMAKE_BUILD_TYPE=Debug
     (cd "$root/build-sanitize" &&
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure)
     "$root/tests/e2e/run.sh" "$root/build/cli/quillo-cli"
