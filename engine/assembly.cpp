@@ -1,7 +1,9 @@
 #include "engine/assembly.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "bank/exam_bank.h"
 #include "bank/patterns/patterns.h"
@@ -30,14 +32,23 @@ struct Sources {
   std::map<std::string, std::vector<RawProblem>> pools;
 };
 
-void addGenerated(Sources& sources, const std::string& subject,
-                  const std::vector<RawProblem>& problems) {
+// Grows a list at most once per batch; doubling keeps a run of batches (one per
+// subject in the mixed challenge) from moving every collected item each time.
+template <typename T>
+void reserveFor(std::vector<T>& list, std::size_t extra) {
+  std::size_t wanted = list.size() + extra;
+  if (wanted > list.capacity()) list.reserve(std::max(wanted, 2 * list.capacity()));
+}
+
+void addGenerated(Sources& sources, const std::string& subject, std::vector<RawProblem> problems) {
   auto& pool = sources.pools[subject];
-  for (const auto& problem : problems) {
+  reserveFor(pool, problems.size());
+  reserveFor(sources.fluid, problems.size());
+  for (auto& problem : problems) {
     QuizItem item = fromRawProblem(problem);
     item.subject = subject;
     sources.fluid.push_back(std::move(item));
-    pool.push_back(problem);
+    pool.push_back(std::move(problem));
   }
 }
 
@@ -65,7 +76,9 @@ class Builder {
  public:
   // `order` is the shuffled walking order of the fluid problems, used by every pass.
   Builder(Sources& sources, std::vector<const QuizItem*> order, std::size_t need, Random& random)
-      : sources_(sources), order_(std::move(order)), need_(need), random_(random) {}
+      : sources_(sources), order_(std::move(order)), need_(need), random_(random) {
+    built_.reserve(need_);
+  }
 
   std::vector<QuizItem> mix() {
     std::size_t judgeSlots = need_ / 5;
@@ -121,7 +134,8 @@ class Builder {
   std::vector<const QuizItem*> order_;
   std::size_t need_;
   Random& random_;
-  std::set<std::string> used_;
+  // Views into the fluid problems, which outlive the builder unchanged.
+  std::set<std::string_view> used_;
   std::vector<QuizItem> built_;
 };
 
@@ -155,18 +169,25 @@ std::vector<QuizItem> buildQuiz(const QuizSetup& setup, Random& random) {
   }
 
   int patternCount = ceilTimes(count, 15);
+  std::vector<QuizItem> bankItems;
+  std::vector<QuizItem> patternItems;
   if (unit == nullptr) {
-    addBankItems(sources, bank::bankFor(subjectKey, setup.grade));
-    addBankItems(sources, bank::patternProblems(subjectKey, setup.grade, patternCount, std::nullopt,
-                                                random));
+    bankItems = bank::bankFor(subjectKey, setup.grade);
+    patternItems =
+        bank::patternProblems(subjectKey, setup.grade, patternCount, std::nullopt, random);
   } else {
-    addBankItems(sources,
-                 bank::patternProblems(subjectKey, setup.grade, patternCount, unit->k, random));
+    patternItems = bank::patternProblems(subjectKey, setup.grade, patternCount, unit->k, random);
   }
+  // Both batches are known before they are added, so the lists grow once.
+  reserveFor(sources.fluid, bankItems.size() + patternItems.size());
+  reserveFor(sources.fixed, bankItems.size() + patternItems.size());
+  addBankItems(sources, std::move(bankItems));
+  addBankItems(sources, std::move(patternItems));
 
   std::vector<QuizItem> wanted;
-  for (const auto& item : sources.fixed) {
-    if (quizType == "mix" || item.type == quizType) wanted.push_back(item);
+  wanted.reserve(sources.fixed.size());
+  for (auto& item : sources.fixed) {
+    if (quizType == "mix" || item.type == quizType) wanted.push_back(std::move(item));
   }
   wanted = shuffle(random, std::move(wanted));
   std::size_t cap = static_cast<std::size_t>(ceilTimes(count, 4));
@@ -180,8 +201,21 @@ std::vector<QuizItem> buildQuiz(const QuizSetup& setup, Random& random) {
   Builder builder(sources, shuffle(random, std::move(order)), need, random);
   auto built = quizType == "mix" ? builder.mix() : builder.single(quizType);
 
-  auto items = spreadInto(std::move(built), wanted);
-  if (items.size() > static_cast<std::size_t>(count)) items.resize(static_cast<std::size_t>(count));
+  // The spreading rule runs on indices, so each item is moved once into its
+  // place instead of being shifted by every insertion before it.
+  std::vector<std::size_t> builtIndices(built.size());
+  std::vector<std::size_t> wantedIndices(wanted.size());
+  for (std::size_t i = 0; i < built.size(); ++i) builtIndices[i] = i;
+  for (std::size_t i = 0; i < wanted.size(); ++i) wantedIndices[i] = built.size() + i;
+  auto placed = spreadInto(std::move(builtIndices), wantedIndices);
+  if (placed.size() > static_cast<std::size_t>(count))
+    placed.resize(static_cast<std::size_t>(count));
+  std::vector<QuizItem> items;
+  items.reserve(placed.size());
+  for (std::size_t index : placed) {
+    items.push_back(index < built.size() ? std::move(built[index])
+                                         : std::move(wanted[index - built.size()]));
+  }
   return items;
 }
 

@@ -1,9 +1,10 @@
 #include "engine/forms.h"
 
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <set>
 
 #include "engine/grading.h"
 #include "engine/text.h"
@@ -25,9 +26,13 @@ bool isChinesePunctuation(char32_t c) {
          c == U'…' || c == U'·';
 }
 
-bool onlyComparisonSigns(const std::u32string& text) {
+bool onlyComparisonSigns(std::string_view text) {
   if (text.empty()) return false;
-  for (char32_t c : text) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  auto length = static_cast<int32_t>(text.size());
+  for (int32_t i = 0; i < length;) {
+    UChar32 c;
+    U8_NEXT(bytes, i, length, c);
     if (c != U'>' && c != U'<' && c != U'=' && c != U'≤' && c != U'≥' && c != U'≈') return false;
   }
   return true;
@@ -64,9 +69,14 @@ std::optional<NumericAnswer> parseNumeric(std::string_view answer) {
   std::string number = text.substr(0, i);
   std::string unit;
   if (i < text.size()) {
-    auto rest = toCodePoints(std::string_view(text).substr(i));
-    if (!isWhiteSpace(rest.front())) return std::nullopt;
-    unit = toUtf8(quillo::trim(std::u32string_view(rest)));
+    // Only the first character after the number is decoded: it must be white space.
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    auto length = static_cast<int32_t>(text.size());
+    auto next = static_cast<int32_t>(i);
+    UChar32 first;
+    U8_NEXT(bytes, next, length, first);
+    if (first < 0 || !isWhiteSpace(static_cast<char32_t>(first))) return std::nullopt;
+    unit = trim(std::string_view(text).substr(i));
   }
   return NumericAnswer{std::strtod(number.c_str(), nullptr), unit};
 }
@@ -122,7 +132,12 @@ std::vector<std::string> pinyinToneDistractors(std::string_view answer) {
 }
 
 int lenTolerance(std::string_view answer) {
-  for (char32_t c : toCodePoints(answer)) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(answer.data());
+  auto length = static_cast<int32_t>(answer.size());
+  for (int32_t i = 0; i < length;) {
+    UChar32 decoded;
+    U8_NEXT(bytes, i, length, decoded);
+    char32_t c = decoded < 0 ? U'\uFFFD' : static_cast<char32_t>(decoded);
     if (!isCjkIdeograph(c) && !isChinesePunctuation(c)) return 3;
   }
   return 1;
@@ -135,7 +150,8 @@ std::vector<std::string> poolDistractors(const std::vector<RawProblem>& pool,
   std::string trimmed = trim(answer);
   long long answerLength = static_cast<long long>(codePointLength(trimmed));
   long long tolerance = lenTolerance(trimmed);
-  std::set<std::string> used = {target};
+  // At most four keys: a flat list beats a tree here.
+  std::vector<std::string> used = {target};
   std::vector<const RawProblem*> order;
   order.reserve(pool.size());
   for (const auto& problem : pool) order.push_back(&problem);
@@ -144,8 +160,9 @@ std::vector<std::string> poolDistractors(const std::vector<RawProblem>& pool,
     long long length = static_cast<long long>(codePointLength(candidate));
     if (std::llabs(length - answerLength) > tolerance) continue;
     std::string key = norm(candidate);
-    if (key.empty() || !used.insert(key).second) continue;
-    out.push_back(candidate);
+    if (key.empty() || std::find(used.begin(), used.end(), key) != used.end()) continue;
+    used.push_back(std::move(key));
+    out.push_back(std::move(candidate));
     if (out.size() == 3) break;
   }
   return out;
@@ -169,16 +186,22 @@ QuizItem blankItem(const QuizItem& problem) {
 std::optional<QuizItem> makeChoice(const QuizItem& problem, const std::vector<RawProblem>* pool,
                                    Random& random) {
   std::string truth = trim(problem.answer);
-  if (onlyComparisonSigns(toCodePoints(truth))) return std::nullopt;
+  if (onlyComparisonSigns(truth)) return std::nullopt;
 
   std::string truthKey = norm(truth);
-  std::set<std::string> keptKeys;
+  // At most three keys: a flat list beats a tree here.
+  std::vector<std::string> keptKeys;
   std::vector<std::string> kept;
-  auto keep = [&](const std::vector<std::string>& candidates) {
-    for (const auto& candidate : candidates) {
+  keptKeys.reserve(3);
+  kept.reserve(4);
+  auto keep = [&](std::vector<std::string>&& candidates) {
+    for (auto& candidate : candidates) {
       if (kept.size() == 3) return;
       std::string key = norm(candidate);
-      if (key == truthKey || !keptKeys.insert(key).second) continue;
+      if (key == truthKey || std::find(keptKeys.begin(), keptKeys.end(), key) != keptKeys.end()) {
+        continue;
+      }
+      keptKeys.push_back(std::move(key));
       kept.push_back(trim(candidate));
     }
   };
@@ -194,13 +217,13 @@ std::optional<QuizItem> makeChoice(const QuizItem& problem, const std::vector<Ra
   }
   if (kept.size() < 2) return std::nullopt;
 
-  std::vector<std::string> options = {truth};
-  options.insert(options.end(), kept.begin(), kept.end());
-  QuizItem item = problem;
-  item.type = "choice";
-  item.options = shuffle(random, std::move(options));
-  item.answer = truth;
-  item.truth = truth;
+  // The truth goes first, then the distractors, before the one shuffle.
+  kept.insert(kept.begin(), truth);
+  std::optional<QuizItem> item = problem;
+  item->type = "choice";
+  item->options = shuffle(random, std::move(kept));
+  item->answer = truth;
+  item->truth = std::move(truth);
   return item;
 }
 
@@ -213,11 +236,11 @@ std::optional<QuizItem> makeJudge(const QuizItem& problem, Random& random) {
   if (wrongs.empty()) return std::nullopt;
   std::string truth = trim(problem.answer);
   bool showWrong = random.next() < 0.5;
-  QuizItem item = problem;
-  item.type = "judge";
-  item.question = question + " = " + (showWrong ? wrongs.front() : truth);
-  item.answer = showWrong ? "错" : "对";
-  item.truth = truth;
+  std::optional<QuizItem> item = problem;
+  item->type = "judge";
+  item->question = question + " = " + (showWrong ? wrongs.front() : truth);
+  item->answer = showWrong ? "错" : "对";
+  item->truth = std::move(truth);
   return item;
 }
 

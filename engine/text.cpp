@@ -107,7 +107,12 @@ std::string trim(std::string_view text) {
 }
 
 std::size_t codePointLength(std::string_view text) {
-  return toCodePoints(text).size();
+  // Counted in place: every ill-formed sequence still counts as one U+FFFD.
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  auto length = static_cast<int32_t>(text.size());
+  std::size_t count = 0;
+  for (int32_t i = 0; i < length; ++count) U8_FWD_1(bytes, i, length);
+  return count;
 }
 
 namespace {
@@ -142,8 +147,12 @@ std::u32string lowerCase(std::u32string_view text) {
 }
 
 bool containsCjkIdeograph(std::string_view text) {
-  for (char32_t c : toCodePoints(text)) {
-    if (isCjkIdeograph(c)) return true;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  auto length = static_cast<int32_t>(text.size());
+  for (int32_t i = 0; i < length;) {
+    UChar32 c;
+    U8_NEXT(bytes, i, length, c);
+    if (c >= 0 && isCjkIdeograph(static_cast<char32_t>(c))) return true;
   }
   return false;
 }

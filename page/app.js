@@ -115,6 +115,23 @@ let catalog = {
   mixedGrades: [],
 };
 
+// The per-quiz part of the state, as a new quiz starts it.
+function freshQuiz(items) {
+  return {
+    quiz: items,
+    index: 0,
+    records: [],
+    userAnswer: "",
+    feedback: "",
+    lastAnswer: "",
+    score: 0,
+    streak: 0,
+    advancedIndex: -1,
+    result: null,
+    newRecord: false,
+  };
+}
+
 const state = {
   phase: "home",
   subject: "math",
@@ -127,17 +144,7 @@ const state = {
     quizType: "mix",
     unit: "",
   },
-  quiz: [],
-  index: 0,
-  records: [],
-  userAnswer: "",
-  feedback: "",
-  lastAnswer: "",
-  score: 0,
-  streak: 0,
-  advancedIndex: -1,
-  result: null,
-  newRecord: false,
+  ...freshQuiz([]),
   elapsed: 0,
 };
 
@@ -570,20 +577,7 @@ async function startQuiz(given) {
     if (origin !== drawSerial) return;
 
     quizSerial += 1;
-    Object.assign(state, {
-      phase: "quiz",
-      quiz: items,
-      index: 0,
-      records: [],
-      userAnswer: "",
-      feedback: "",
-      lastAnswer: "",
-      score: 0,
-      streak: 0,
-      advancedIndex: -1,
-      result: null,
-      newRecord: false,
-    });
+    Object.assign(state, { phase: "quiz", ...freshQuiz(items) });
     renderQuiz();
     startClock();
   } finally {

@@ -13,6 +13,7 @@ std::vector<QuizItem> patternProblems(const std::optional<std::string>& subject,
   if (count <= 0) return items;
   auto sources = selectSources(subject, grade, unitKey);
   if (sources.empty()) return items;
+  items.reserve(static_cast<std::size_t>(count));
 
   // The source follows the output length, so a draw that yields nothing is
   // retried on the same source; the attempt limit bounds rejected draws.

@@ -3,6 +3,7 @@
 // previous line or states a true or false pairing; a sentence is judged for
 // errors.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bank/patterns/pattern_sources.h"
@@ -60,12 +61,13 @@ std::optional<QuizItem> factItem(const Source& source, Random& random) {
   }
   if (form == 2) return judgeItem(std::move(item), text, true, answer);
 
-  std::vector<std::string> candidates;
+  std::vector<const std::string*> candidates;
+  candidates.reserve(source.binding->pool.size());
   for (const auto& word : source.binding->pool) {
-    if (word != answer && text.find(word) == std::string::npos) candidates.push_back(word);
+    if (word != answer && text.find(word) == std::string::npos) candidates.push_back(&word);
   }
   if (candidates.empty()) return std::nullopt;
-  const std::string& substitute = pickOne(random, candidates);
+  const std::string& substitute = *pickOne(random, candidates);
   return judgeItem(std::move(item), replaced(text, at, answer.size(), substitute), false, answer);
 }
 
@@ -96,15 +98,16 @@ std::optional<QuizItem> coupletItem(const Source& source, Random& random) {
 
   // A line that contains, or is contained in, the true line would make the
   // false statement ambiguous, so such lines are never substituted.
-  std::vector<std::string> others;
+  std::vector<std::string_view> others;
+  others.reserve(POEMS().size());
   for (const auto& other : POEMS()) {
-    std::string line = other.b;
-    if (line.find(second) == std::string::npos && second.find(line) == std::string::npos) {
+    std::string_view line = other.b;
+    if (line.find(second) == std::string_view::npos && second.find(line) == std::string::npos) {
       others.push_back(line);
     }
   }
   if (others.empty()) return std::nullopt;
-  const std::string& substitute = pickOne(random, others);
+  std::string substitute(pickOne(random, others));
   return judgeItem(std::move(item), "“" + first + "”的下一句是“" + substitute + "”。", false,
                    second);
 }
