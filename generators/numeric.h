@@ -7,6 +7,11 @@
 
 namespace quillo {
 
+// An integer in plain decimal, "-" for negatives: the integer answer form.
+inline std::string str(long long value) {
+  return std::to_string(value);
+}
+
 // Euclid on magnitudes: gcd(a, 0) = |a|.
 long long gcd(long long a, long long b);
 // a / gcd(a, b) × b for positive a and b.

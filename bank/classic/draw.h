@@ -8,12 +8,11 @@
 
 #include "engine/random.h"
 #include "engine/subject_engine.h"
+#include "generators/numeric.h"
 
 namespace quillo::bank::classic {
 
-inline std::string str(long long value) {
-  return std::to_string(value);
-}
+using quillo::str;
 
 // A fair coin from a fresh r: true when r < 0.5.
 inline bool coin(Random& random) {

@@ -5,14 +5,11 @@
 
 #include "generators/math/math_generators.h"
 #include "generators/math/story_wordings.h"
+#include "generators/numeric.h"
 
 namespace quillo {
 
 namespace {
-
-std::string str(long long value) {
-  return std::to_string(value);
-}
 
 std::string relation(long long left, long long right) {
   if (left > right) return ">";
@@ -57,29 +54,33 @@ RawProblem g1NoCarry20(Random& random) {
   return {str(a) + " - " + str(b), str(a - b)};
 }
 
-RawProblem g1Chain(Random& random) {
+RawProblem chainProblem(Random& random, const ChainRanges& ranges) {
   enum class Form { add2, sub2, mix };
   static const std::vector<Form> FORMS = {Form::add2, Form::sub2, Form::mix};
   switch (pick(random, FORMS)) {
     case Form::add2: {
-      long long a = randInt(random, 1, 9);
-      long long b = randInt(random, 1, 9);
-      long long c = randInt(random, 1, 20 - a - b);
+      long long a = randInt(random, ranges.addAMin, ranges.addAMax);
+      long long b = randInt(random, ranges.addBMin, ranges.addBMax);
+      long long c = randInt(random, ranges.addCMin, ranges.addTotal - a - b);
       return {str(a) + " + " + str(b) + " + " + str(c), str(a + b + c)};
     }
     case Form::sub2: {
-      long long a = randInt(random, 5, 20);
-      long long b = randInt(random, 1, a - 1);
+      long long a = randInt(random, ranges.subAMin, ranges.subAMax);
+      long long b = randInt(random, ranges.subBMin, a - ranges.subBGap);
       long long c = randInt(random, 1, a - b);
       return {str(a) + " - " + str(b) + " - " + str(c), str(a - b - c)};
     }
     case Form::mix:
       break;
   }
-  long long a = randInt(random, 1, 10);
-  long long b = randInt(random, 1, 10);
+  long long a = randInt(random, ranges.mixAMin, ranges.mixAMax);
+  long long b = randInt(random, ranges.mixBMin, ranges.mixBMax);
   long long c = randInt(random, 1, a + b);
   return {str(a) + " + " + str(b) + " - " + str(c), str(a + b - c)};
+}
+
+RawProblem g1Chain(Random& random) {
+  return chainProblem(random, {1, 9, 1, 9, 1, 20, 5, 20, 1, 1, 1, 10, 1, 10});
 }
 
 RawProblem g1Compare(Random& random) {

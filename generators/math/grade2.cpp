@@ -4,16 +4,11 @@
 
 #include "generators/math/math_generators.h"
 #include "generators/math/story_wordings.h"
+#include "generators/numeric.h"
 
 namespace quillo {
 
-namespace {
-
-std::string str(long long value) {
-  return std::to_string(value);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 RawProblem g2AddSub100(Random& random) {
   if (random.next() < 0.5) {
@@ -27,28 +22,7 @@ RawProblem g2AddSub100(Random& random) {
 }
 
 RawProblem g2Chain100(Random& random) {
-  enum class Form { add2, sub2, mix };
-  static const std::vector<Form> FORMS = {Form::add2, Form::sub2, Form::mix};
-  switch (pick(random, FORMS)) {
-    case Form::add2: {
-      long long a = randInt(random, 10, 40);
-      long long b = randInt(random, 5, 30);
-      long long c = randInt(random, 5, 100 - a - b);
-      return {str(a) + " + " + str(b) + " + " + str(c), str(a + b + c)};
-    }
-    case Form::sub2: {
-      long long a = randInt(random, 50, 99);
-      long long b = randInt(random, 5, a - 5);
-      long long c = randInt(random, 1, a - b);
-      return {str(a) + " - " + str(b) + " - " + str(c), str(a - b - c)};
-    }
-    case Form::mix:
-      break;
-  }
-  long long a = randInt(random, 30, 60);
-  long long b = randInt(random, 10, 40);
-  long long c = randInt(random, 1, a + b);
-  return {str(a) + " + " + str(b) + " - " + str(c), str(a + b - c)};
+  return chainProblem(random, {10, 40, 5, 30, 5, 100, 50, 99, 5, 5, 30, 60, 10, 40});
 }
 
 RawProblem g2TableMul(Random& random) {

@@ -10,13 +10,7 @@
 
 namespace quillo {
 
-namespace {
-
-std::string str(long long value) {
-  return std::to_string(value);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 RawProblem g3AddSub(Random& random) {
   long long a = 0;

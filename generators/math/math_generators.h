@@ -7,6 +7,16 @@
 
 namespace quillo {
 
+// The three chain forms (add2, sub2, mix) that grades 1 and 2 share; only the
+// ranges differ. Draws: add2 a, b, then c ∈ [addCMin, addTotal − a − b];
+// sub2 a, then b ∈ [subBMin, a − subBGap], c ∈ [1, a − b]; mix a, b, then c ∈ [1, a + b].
+struct ChainRanges {
+  long long addAMin, addAMax, addBMin, addBMax, addCMin, addTotal;
+  long long subAMin, subAMax, subBMin, subBGap;
+  long long mixAMin, mixAMax, mixBMin, mixBMax;
+};
+RawProblem chainProblem(Random& random, const ChainRanges& ranges);
+
 // Grade 1
 RawProblem g1AddSub10(Random& random);
 RawProblem g1CarryAdd(Random& random);
