@@ -3,7 +3,6 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/text.h"
 
@@ -124,64 +123,7 @@ std::u32string normCodePoints(std::u32string_view text) {
   return lowered;
 }
 
-namespace {
-
-// Characters whose lower-case mapping is the character itself, so normalising
-// them needs no case mapping: CJK text and punctuation, general punctuation,
-// signs, full-width punctuation and digits, the lower-case tone vowels, and a
-// few Latin-1 signs.
-bool lowersToItself(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0x2000 && c <= 0x209F) ||
-         (c >= 0x2190 && c <= 0x23FF) || (c >= 0x25A0 && c <= 0x25FF) ||
-         (c >= 0xFF01 && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) ||
-         (c >= 0xFF5B && c <= 0xFF65) || c == 0xB0 || c == 0xB2 || c == 0xB3 || c == 0xB7 ||
-         c == 0xB9 || c == 0xD7 || c == 0xF7 || c == 0xFFFD || toneVowel(c) != nullptr;
-}
-
-// norm for the common texts whose characters all lower-case to themselves
-// (after ASCII folding): one UTF-8 pass into one output string, instead of the
-// decode, trim, collapse, lower-case and encode copies of the general path.
-// Anything else is left to the general path.
-std::optional<std::string> normSimple(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-  auto length = static_cast<int32_t>(text.size());
-  bool pendingSpace = false;
-  for (int32_t i = 0; i < length;) {
-    UChar32 decoded;
-    U8_NEXT(bytes, i, length, decoded);
-    char32_t c = decoded < 0 ? U'\uFFFD' : static_cast<char32_t>(decoded);
-    if (isWhiteSpace(c)) {
-      // Leading white space is dropped; a run inside becomes one space.
-      pendingSpace = !out.empty();
-      continue;
-    }
-    if (c >= 0x80 && !lowersToItself(c)) return std::nullopt;
-    if (pendingSpace) out.push_back(' ');
-    pendingSpace = false;
-    c = foldPunctuation(c);
-    if (c >= U'A' && c <= U'Z') c += U'a' - U'A';
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else {
-      uint8_t buffer[U8_MAX_LENGTH];
-      int32_t size = 0;
-      U8_APPEND_UNSAFE(buffer, size, c);
-      out.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(size));
-    }
-  }
-  // Final marks are ASCII after folding; a text made only of them keeps them.
-  std::size_t end = out.size();
-  while (end > 0 && isFinalMark(static_cast<unsigned char>(out[end - 1]))) --end;
-  if (end > 0) out.resize(end);
-  return out;
-}
-
-}  // namespace
-
 std::string norm(std::string_view text) {
-  if (auto simple = normSimple(text)) return std::move(*simple);
   return toUtf8(normCodePoints(toCodePoints(text)));
 }
 

@@ -1,3 +1,5 @@
+#include "tests/support/commands.h"
+
 #include <gtest/gtest.h>
 
 #include "api/dispatcher.h"
@@ -5,11 +7,7 @@
 namespace quillo::api {
 namespace {
 
-Json callOk(const std::string& name, const Json& arguments) {
-  const auto outcome = engineDispatcher().call(name, arguments);
-  EXPECT_EQ(outcome.status, Outcome::Status::ok) << name << ": " << outcome.error;
-  return outcome.value;
-}
+using quillo::testing::callOk;
 
 TEST(CurriculumCommands, UnitsListsSemestersWithUnitsAndOmitsAbsentLists) {
   const Json semesters = callOk("units", {{"subject", "math"}, {"grade", "g2"}});

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/text.h"
-
 namespace quillo {
 namespace {
 
@@ -101,42 +99,6 @@ TEST(StarFor, BoundsAreInclusive) {
   const std::pair<double, int> cases[] = {{1.0, 3}, {0.9, 3}, {27.0 / 30, 3}, {0.8999, 2},
                                           {0.7, 2}, {0.5, 1}, {0.49, 0},      {0.0, 0}};
   for (const auto& [accuracy, stars] : cases) EXPECT_EQ(starFor(accuracy), stars) << accuracy;
-}
-
-}  // namespace
-}  // namespace quillo
-
-namespace quillo {
-namespace {
-
-// norm takes a single-pass shortcut for text that needs no case mapping; it must
-// agree with the general path on every kind of input.
-TEST(Norm, ShortcutAgreesWithTheGeneralPath) {
-  const char* inputs[] = {
-      "  Apple. ",
-      "x  =  7",
-      "（1）：，、。．？！",
-      "\u2018a\u2019 \u201Cb\u201D",
-      "tiān Tián",
-      "LǙ lü",
-      "İstanbul",
-      "ΣΑΣ",
-      "ＡＢＣ",
-      "ﬀ",
-      "ǅ",
-      "?!",
-      "\xff\xfe a",
-      "\u3000\u00a0x\u2003",
-      "16 平方厘米",
-      "3×10⁸ m/s",
-      "35℃—42℃",
-      "《朝花夕拾》；",
-      "",
-      "...",
-  };
-  for (const char* input : inputs) {
-    EXPECT_EQ(norm(input), toUtf8(normCodePoints(toCodePoints(input)))) << input;
-  }
 }
 
 }  // namespace

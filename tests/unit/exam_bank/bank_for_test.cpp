@@ -2,6 +2,7 @@
 
 #include "api/dispatcher.h"
 #include "bank/exam_bank.h"
+#include "tests/support/commands.h"
 
 namespace quillo::bank {
 namespace {
@@ -130,11 +131,7 @@ TEST(BankItem, TrimsAnswersAndDefaultsTheDifficulty) {
 namespace quillo::api {
 namespace {
 
-Json callOk(const std::string& name, const Json& arguments) {
-  const auto outcome = engineDispatcher().call(name, arguments);
-  EXPECT_EQ(outcome.status, Outcome::Status::ok) << name << ": " << outcome.error;
-  return outcome.value;
-}
+using quillo::testing::callOk;
 
 std::vector<std::string> keysOf(const Json& object) {
   std::vector<std::string> keys;
