@@ -1,7 +1,7 @@
 #include "api/commands.h"
 #include "api/json_convert.h"
-#include "engine/assembly.h"
-#include "engine/registry.h"
+#include "quiz/assembly.h"
+#include "quiz/registry.h"
 
 namespace quillo::api {
 

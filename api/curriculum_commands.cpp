@@ -1,7 +1,7 @@
 // Commands over the curriculum unit catalogue: the units of a grade by
 // semester, and one unit by key.
 #include "api/dispatcher.h"
-#include "engine/curriculum.h"
+#include "quiz/curriculum.h"
 
 namespace quillo::api {
 

@@ -2,7 +2,7 @@
 #include "api/json_convert.h"
 #include "engine/forms.h"
 #include "engine/grading.h"
-#include "engine/registry.h"
+#include "quiz/registry.h"
 #include "generators/math/tex.h"
 
 namespace quillo::api {
@@ -135,7 +135,7 @@ void addEngineCommands(Dispatcher& dispatcher) {
       [](const Args& args) { return Json(pinyinToneDistractors(args.string("answer"))); });
 
   dispatcher.add("to_tex", "{text} the TeX form of a mathematics text",
-                 [](const Args& args) { return Json(toTex(args.string("text"))); });
+                 [](const Args& args) { return Json(math::toTex(args.string("text"))); });
 
   dispatcher.add("mixed_subjects", "{grade} the subjects of the mixed challenge for a grade",
                  [](const Args& args) {

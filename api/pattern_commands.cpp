@@ -2,6 +2,7 @@
 #include "api/dispatcher.h"
 #include "api/json_convert.h"
 #include "bank/patterns/patterns.h"
+#include "quiz/curriculum.h"
 
 namespace quillo::api {
 
@@ -14,7 +15,7 @@ void addPatternCommands(Dispatcher& dispatcher) {
                    auto count = static_cast<int>(args.integer("count", 0, MAX_COUNT));
                    auto unit = args.nullableString("unit");
                    auto random = args.random();
-                   return itemsToJson(bank::patternProblems(subject, grade, count, unit, random));
+                   return itemsToJson(bank::patternProblems(subject, grade, count, selectedUnit(subject, grade, unit), random));
                  });
   dispatcher.add("pattern_capacity",
                  "How many distinct questions the generated bank offers for a selection",
@@ -22,7 +23,7 @@ void addPatternCommands(Dispatcher& dispatcher) {
                    auto subject = args.nullableString("subject");
                    auto grade = args.string("grade");
                    auto unit = args.nullableString("unit");
-                   return Json(bank::patternCapacity(subject, grade, unit));
+                   return Json(bank::patternCapacity(subject, grade, selectedUnit(subject, grade, unit)));
                  });
 }
 

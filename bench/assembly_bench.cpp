@@ -4,8 +4,8 @@
 
 #include "bank/exam_bank.h"
 #include "bank/patterns/patterns.h"
-#include "engine/assembly.h"
-#include "engine/registry.h"
+#include "quiz/assembly.h"
+#include "quiz/registry.h"
 
 namespace quillo {
 namespace {
@@ -35,7 +35,7 @@ void BareSources(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(genOne(engine, "pep", "g3", 0, 30 + 24, nullptr, random));
     benchmark::DoNotOptimize(bank::bankFor(subject, "g3"));
-    benchmark::DoNotOptimize(bank::patternProblems(subject, "g3", 45, std::nullopt, random));
+    benchmark::DoNotOptimize(bank::patternProblems(subject, "g3", 45, nullptr, random));
   }
 }
 BENCHMARK(BareSources);

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/grading.h"
-#include "engine/registry.h"
+#include "quiz/registry.h"
 
 namespace quillo {
 namespace {

@@ -38,6 +38,11 @@ T pick(Random& random, std::initializer_list<T> list) {
   return *(list.begin() + randInt(random, 0, static_cast<long long>(list.size()) - 1));
 }
 
+// A fair coin from a fresh r: true when r < 0.5.
+inline bool coin(Random& random) {
+  return random.next() < 0.5;
+}
+
 // Fisher–Yates from the last position down on a copy; the input stays unchanged.
 template <typename T>
 std::vector<T> shuffle(Random& random, std::vector<T> list) {

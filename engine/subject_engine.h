@@ -7,14 +7,9 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "engine/raw_problem.h"
 
 namespace quillo {
-
-// What every generator returns: a question text and its answer text.
-struct RawProblem {
-  std::string question;
-  std::string answer;
-};
 
 using Generator = RawProblem (*)(Random&);
 

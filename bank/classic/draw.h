@@ -8,16 +8,11 @@
 
 #include "engine/random.h"
 #include "engine/subject_engine.h"
-#include "generators/numeric.h"
+#include "generators/shared/numeric.h"
 
 namespace quillo::bank::classic {
 
 using quillo::str;
-
-// A fair coin from a fresh r: true when r < 0.5.
-inline bool coin(Random& random) {
-  return random.next() < 0.5;
-}
 
 inline RawProblem problem(std::string question, std::string answer) {
   return RawProblem{std::move(question), std::move(answer)};

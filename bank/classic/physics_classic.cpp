@@ -3,7 +3,7 @@
 #include "bank/classic/classic_data.h"
 #include "bank/classic/classic_generators.h"
 #include "bank/classic/draw.h"
-#include "generators/numeric.h"
+#include "generators/shared/numeric.h"
 
 namespace quillo::bank::classic {
 

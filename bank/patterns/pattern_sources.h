@@ -38,10 +38,10 @@ struct Source {
 };
 
 // The sources for a subject (null: all) and grade, narrowed to a unit when
-// the key names a unit of that subject and grade.
+// a unit is given.
 std::vector<Source> selectSources(const std::optional<std::string>& subject,
                                   const std::string& grade,
-                                  const std::optional<std::string>& unitKey);
+                                  const Unit* unit);
 
 // One draw from a source: an item carrying subject, source label and the bank
 // mark, or nothing when the drawn form has no candidates.

@@ -8,10 +8,10 @@ namespace quillo::bank {
 
 std::vector<QuizItem> patternProblems(const std::optional<std::string>& subject,
                                       const std::string& grade, int count,
-                                      const std::optional<std::string>& unitKey, Random& random) {
+                                      const Unit* unit, Random& random) {
   std::vector<QuizItem> items;
   if (count <= 0) return items;
-  auto sources = selectSources(subject, grade, unitKey);
+  auto sources = selectSources(subject, grade, unit);
   if (sources.empty()) return items;
   items.reserve(static_cast<std::size_t>(count));
 
@@ -28,9 +28,9 @@ std::vector<QuizItem> patternProblems(const std::optional<std::string>& subject,
 }
 
 int patternCapacity(const std::optional<std::string>& subject, const std::string& grade,
-                    const std::optional<std::string>& unitKey) {
+                    const Unit* unit) {
   int capacity = 0;
-  for (const auto& source : selectSources(subject, grade, unitKey)) {
+  for (const auto& source : selectSources(subject, grade, unit)) {
     switch (source.kind) {
       case Source::Kind::gen:
         capacity += source.capacity;

@@ -9,6 +9,7 @@
 
 #include "engine/quiz_item.h"
 #include "engine/random.h"
+#include "engine/unit.h"
 
 namespace quillo::bank {
 
@@ -43,15 +44,15 @@ const std::vector<GenGroup>& GEN_GROUPS();
 const std::map<std::string, std::map<std::string, const GenDef*>>& GEN_INDEX();
 
 // Up to `count` bank items for a subject (null: every subject, for the mixed
-// challenge) and grade, optionally narrowed to a curriculum unit. Sources take
+// challenge) and grade, optionally narrowed to a curriculum unit (nullptr: the whole grade). Sources take
 // turns in a fixed order; a draw that yields nothing is retried on the same
 // source, within ten attempts per wanted item.
 std::vector<QuizItem> patternProblems(const std::optional<std::string>& subject,
                                       const std::string& grade, int count,
-                                      const std::optional<std::string>& unitKey, Random& random);
+                                      const Unit* unit, Random& random);
 
 // A conservative count of the distinct questions the same selection offers.
 int patternCapacity(const std::optional<std::string>& subject, const std::string& grade,
-                    const std::optional<std::string>& unitKey);
+                    const Unit* unit);
 
 }  // namespace quillo::bank

@@ -1,10 +1,9 @@
 // Source selection: which generators and fact tables serve a subject, grade
 // and optional curriculum unit, in the fixed rotation order.
 #include <algorithm>
-#include <cctype>
 
 #include "bank/patterns/pattern_sources.h"
-#include "engine/curriculum.h"
+#include "engine/grades.h"
 
 namespace quillo::bank {
 
@@ -20,17 +19,6 @@ std::vector<std::string> distinctAnswers(std::span<const FactEntry> table) {
 
 FactBinding bind(std::string subject, std::span<const FactEntry> table, bool unitTagged) {
   return FactBinding{std::move(subject), table, unitTagged, distinctAnswers(table)};
-}
-
-// The number after "g" in a grade id, or nothing for an id of another shape.
-std::optional<int> gradeNumber(const std::string& grade) {
-  if (grade.size() < 2 || grade.size() > 3 || grade[0] != 'g') return std::nullopt;
-  int number = 0;
-  for (std::size_t i = 1; i < grade.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(grade[i]))) return std::nullopt;
-    number = number * 10 + (grade[i] - '0');
-  }
-  return number;
 }
 
 Source sourceOf(Source::Kind kind, const std::string& subject) {
@@ -63,10 +51,8 @@ const std::vector<FactBinding>& FACT_BINDINGS() {
 
 std::vector<Source> selectSources(const std::optional<std::string>& subject,
                                   const std::string& grade,
-                                  const std::optional<std::string>& unitKey) {
+                                  const Unit* unit) {
   auto wanted = [&](const std::string& key) { return !subject || *subject == key; };
-  const Unit* unit = nullptr;
-  if (subject && unitKey) unit = findUnit(*subject, grade, *unitKey);
   auto number = gradeNumber(grade);
 
   std::vector<Source> sources;

@@ -5,9 +5,9 @@
 
 #include "generators/math/math_generators.h"
 #include "generators/math/story_wordings.h"
-#include "generators/numeric.h"
+#include "generators/shared/numeric.h"
 
-namespace quillo {
+namespace quillo::math {
 
 namespace {
 
@@ -20,7 +20,7 @@ std::string relation(long long left, long long right) {
 }  // namespace
 
 RawProblem g1AddSub10(Random& random) {
-  if (random.next() < 0.5) {
+  if (coin(random)) {
     long long a = randInt(random, 1, 9);
     long long b = randInt(random, 1, 10 - a);
     return {str(a) + " + " + str(b), str(a + b)};
@@ -44,7 +44,7 @@ RawProblem g1BorrowSub(Random& random) {
 }
 
 RawProblem g1NoCarry20(Random& random) {
-  if (random.next() < 0.5) {
+  if (coin(random)) {
     long long a = randInt(random, 10, 18);
     long long b = randInt(random, 1, 9 - a % 10);
     return {str(a) + " + " + str(b), str(a + b)};
@@ -104,7 +104,7 @@ RawProblem g1Compare(Random& random) {
 
 RawProblem g1AddSubStory(Random& random) {
   long long a = randInt(random, 3, 15);
-  if (random.next() < 0.5) {
+  if (coin(random)) {
     long long b = randInt(random, 1, std::min(9LL, 20 - a));
     return {fillWording(pick(random, addStoryWordings()), {a, b}), str(a + b)};
   }
@@ -112,4 +112,4 @@ RawProblem g1AddSubStory(Random& random) {
   return {fillWording(pick(random, subStoryWordings()), {a, b}), str(a - b)};
 }
 
-}  // namespace quillo
+}  // namespace quillo::math

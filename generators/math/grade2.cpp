@@ -4,20 +4,20 @@
 
 #include "generators/math/math_generators.h"
 #include "generators/math/story_wordings.h"
-#include "generators/numeric.h"
+#include "generators/shared/numeric.h"
 
-namespace quillo {
+namespace quillo::math {
 
 namespace {}  // namespace
 
 RawProblem g2AddSub100(Random& random) {
-  if (random.next() < 0.5) {
+  if (coin(random)) {
     long long a = randInt(random, 10, 89);
-    long long b = random.next() < 0.5 ? randInt(random, 1, 9) : randInt(random, 10, 100 - a);
+    long long b = coin(random) ? randInt(random, 1, 9) : randInt(random, 10, 100 - a);
     return {str(a) + " + " + str(b), str(a + b)};
   }
   long long a = randInt(random, 20, 99);
-  long long b = random.next() < 0.5 ? randInt(random, 1, 9) : randInt(random, 10, a);
+  long long b = coin(random) ? randInt(random, 1, 9) : randInt(random, 10, a);
   return {str(a) + " - " + str(b), str(a - b)};
 }
 
@@ -40,7 +40,7 @@ RawProblem g2TableDiv(Random& random) {
 RawProblem g2MulAddSub(Random& random) {
   long long a = randInt(random, 2, 9);
   long long b = randInt(random, 2, 9);
-  if (random.next() < 0.5) {
+  if (coin(random)) {
     long long c = randInt(random, 1, 20);
     return {str(a) + " × " + str(b) + " + " + str(c), str(a * b + c)};
   }
@@ -49,7 +49,7 @@ RawProblem g2MulAddSub(Random& random) {
 }
 
 RawProblem g2Times(Random& random) {
-  if (random.next() < 0.5) {
+  if (coin(random)) {
     long long a = randInt(random, 2, 9);
     long long b = randInt(random, 2, 9);
     return {str(a) + " 的 " + str(b) + " 倍", str(a * b)};
@@ -101,4 +101,4 @@ RawProblem g2MulDivStory(Random& random) {
   return {fillWording(pick(random, mulAddStoryWordings()), {a, b, c}), str(a * b + c)};
 }
 
-}  // namespace quillo
+}  // namespace quillo::math

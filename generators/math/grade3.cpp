@@ -6,9 +6,9 @@
 
 #include "generators/math/math_generators.h"
 #include "generators/math/story_wordings.h"
-#include "generators/numeric.h"
+#include "generators/shared/numeric.h"
 
-namespace quillo {
+namespace quillo::math {
 
 namespace {}  // namespace
 
@@ -33,7 +33,7 @@ RawProblem g3AddSub(Random& random) {
         break;
     }
   }
-  if (random.next() < 0.5) return {str(a) + " + " + str(b), str(a + b)};
+  if (coin(random)) return {str(a) + " + " + str(b), str(a + b)};
   // The larger number goes first, so the difference is never negative.
   if (a < b) std::swap(a, b);
   return {str(a) + " - " + str(b), str(a - b)};
@@ -78,7 +78,7 @@ RawProblem g3DivRemainder(Random& random) {
 
 RawProblem g3SameDenFraction(Random& random) {
   long long d = randInt(random, 2, 9);
-  if (random.next() < 0.5) {
+  if (coin(random)) {
     long long m = randInt(random, 1, d - 1);
     long long n = randInt(random, 1, d - m);
     return {"计算：" + str(m) + "/" + str(d) + " + " + str(n) + "/" + str(d), fracStr(m + n, d)};
@@ -160,4 +160,4 @@ RawProblem g3StepStory(Random& random) {
   return {fillWording(pick(random, setPriceStoryWordings()), {a, b, c}), str((a + b) * c)};
 }
 
-}  // namespace quillo
+}  // namespace quillo::math

@@ -5,7 +5,7 @@
 #include "engine/random.h"
 #include "engine/subject_engine.h"
 
-namespace quillo {
+namespace quillo::math {
 
 // The three chain forms (add2, sub2, mix) that grades 1 and 2 share; only the
 // ranges differ. Draws: add2 a, b, then c ∈ [addCMin, addTotal − a − b];
@@ -47,4 +47,4 @@ RawProblem g3PerimeterArea(Random& random);
 RawProblem g3Unit3(Random& random);
 RawProblem g3StepStory(Random& random);
 
-}  // namespace quillo
+}  // namespace quillo::math

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "generators/math/math_generators.h"
+#include "generators/math/math_grades.h"
 
-namespace quillo {
+namespace quillo::math {
 
 namespace {
 
@@ -16,7 +17,7 @@ GradeEntry grade(const std::string& value, std::vector<TypeEntry> types) {
   return entry;
 }
 
-std::vector<GradeEntry> mathGrades() {
+std::vector<GradeEntry> lowerPrimaryGrades() {
   return {
       grade("g1",
             {
@@ -54,11 +55,19 @@ std::vector<GradeEntry> mathGrades() {
   };
 }
 
+std::vector<GradeEntry> mathGrades() {
+  std::vector<GradeEntry> grades = lowerPrimaryGrades();
+  for (auto band : {upperPrimaryGrades, secondaryGrades}) {
+    for (auto& grade : band()) grades.push_back(std::move(grade));
+  }
+  return grades;
+}
+
 }  // namespace
 
 const SubjectEngine& mathProblems() {
-  static const SubjectEngine engine = makeSubjectEngine(mathGrades(), {});
+  static const SubjectEngine engine = makeSubjectEngine(mathGrades(), mathEditionPlans());
   return engine;
 }
 
-}  // namespace quillo
+}  // namespace quillo::math

@@ -2,8 +2,8 @@
 
 #include "engine/subject_engine.h"
 
-namespace quillo {
+namespace quillo::math {
 
 const SubjectEngine& mathProblems();
 
-}  // namespace quillo
+}  // namespace quillo::math

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace quillo {
+namespace quillo::math {
 
 // Values a, b; answer a + b.
 const std::vector<std::string>& addStoryWordings();
@@ -29,4 +29,4 @@ const std::vector<std::string>& setPriceStoryWordings();
 // The wording with each "{}" replaced by the next value.
 std::string fillWording(const std::string& wording, std::initializer_list<long long> values);
 
-}  // namespace quillo
+}  // namespace quillo::math

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-namespace quillo {
+namespace quillo::math {
 
 namespace {
 
@@ -239,4 +239,4 @@ std::string toTex(const std::string& input) {
   return encode(text);
 }
 
-}  // namespace quillo
+}  // namespace quillo::math

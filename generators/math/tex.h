@@ -4,8 +4,8 @@
 
 #include <string>
 
-namespace quillo {
+namespace quillo::math {
 
 std::string toTex(const std::string& text);
 
-}  // namespace quillo
+}  // namespace quillo::math

@@ -1,4 +1,4 @@
-#include "engine/assembly.h"
+#include "quiz/assembly.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <set>
 
 #include "bank/exam_bank.h"
-#include "engine/curriculum.h"
+#include "quiz/curriculum.h"
 #include "engine/grading.h"
 
 namespace quillo {

@@ -5,8 +5,9 @@
 #include <set>
 #include <string>
 
-#include "engine/curriculum.h"
-#include "engine/registry.h"
+#include "engine/grades.h"
+#include "quiz/curriculum.h"
+#include "quiz/registry.h"
 
 namespace quillo {
 namespace {
@@ -57,7 +58,7 @@ TEST(CurriculumCatalogue, HoldsEveryUnitOfEveryGradeAndSemester) {
   EXPECT_EQ(perSubject["math"], 71u);
   EXPECT_EQ(perSubject["physics"], 14u);
   EXPECT_EQ(perSubject["chemistry"], 11u);
-  EXPECT_EQ(curriculumRows().size(), 96u);
+  EXPECT_EQ(CURRICULUM_ROWS().size(), 96u);
 }
 
 TEST(CurriculumCatalogue, KeysAreUniqueAndFollowSubjectGradeSemesterPosition) {
@@ -83,8 +84,8 @@ TEST(CurriculumCatalogue, KeysAreUniqueAndFollowSubjectGradeSemesterPosition) {
 TEST(CurriculumCatalogue, EveryUnitHasASource) {
   std::set<std::string> factOnlySeen;
   std::set<std::string> factAidedSeen;
-  for (const auto& row : curriculumRows()) {
-    const Unit* unit = findUnit(row.subject, row.grade, row.k);
+  for (const auto& row : CURRICULUM_ROWS()) {
+    const Unit* unit = findUnit(row.subject, gradeId(row.grade), row.k);
     ASSERT_NE(unit, nullptr) << row.k;
     // A present list is never empty: absence is how a unit says "none".
     EXPECT_TRUE(!unit->types || !unit->types->empty()) << unit->k;

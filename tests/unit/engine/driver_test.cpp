@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "engine/registry.h"
+#include "quiz/registry.h"
 #include "engine/subject_engine.h"
 
 namespace quillo {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bank/facts/facts.h"
-#include "engine/curriculum.h"
+#include "quiz/curriculum.h"
 
 namespace {
 

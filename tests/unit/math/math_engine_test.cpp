@@ -7,7 +7,7 @@
 
 #include "generators/math/math_problems.h"
 
-namespace quillo {
+namespace quillo::math {
 namespace {
 
 // Which grade-1 type wrote a question; every grade-1 type has its own shape.
@@ -126,4 +126,4 @@ TEST(MathEngineTest, ZeroCountGivesNothing) {
 }
 
 }  // namespace
-}  // namespace quillo
+}  // namespace quillo::math

@@ -1,4 +1,4 @@
-#include "generators/numeric.h"
+#include "generators/shared/numeric.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "generators/math/math_generators.h"
 #include "generators/math/story_wordings.h"
 
-namespace quillo {
+namespace quillo::math {
 namespace {
 
 constexpr int DRAWS = 2000;
@@ -568,4 +568,4 @@ TEST(PrimaryGeneratorsTest, WordingsAreWellFormedSentences) {
 }
 
 }  // namespace
-}  // namespace quillo
+}  // namespace quillo::math

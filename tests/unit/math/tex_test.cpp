@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace quillo {
+namespace quillo::math {
 namespace {
 
 struct TexCase {
@@ -73,4 +73,4 @@ TEST(ToTexTest, IncompletePatternsStayAsTheyAre) {
 }
 
 }  // namespace
-}  // namespace quillo
+}  // namespace quillo::math

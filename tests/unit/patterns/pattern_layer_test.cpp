@@ -12,7 +12,8 @@
 
 #include "bank/facts/facts.h"
 #include "bank/patterns/patterns.h"
-#include "engine/curriculum.h"
+#include "engine/grades.h"
+#include "quiz/curriculum.h"
 
 namespace quillo::bank {
 namespace {
@@ -47,7 +48,7 @@ TEST(PatternCapacity, GradeModeTable) {
     for (std::size_t i = 0; i < GRADES.size(); ++i) {
       bool taught = i >= 1 && i <= 8;
       int expected = taught ? row.g2ToG9[i - 1] : 0;
-      EXPECT_EQ(patternCapacity(row.subject, GRADES[i], std::nullopt), expected)
+      EXPECT_EQ(patternCapacity(row.subject, GRADES[i], nullptr), expected)
           << row.subject.value_or("null") << " " << GRADES[i];
     }
   }
@@ -70,7 +71,7 @@ TEST(PatternCapacity, UnitModeCountsOnlyTheUnitsGeneratorsAndTaggedFacts) {
       {"physics", "g8", "", 480},      // empty key: grade mode
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(patternCapacity(c.subject, c.grade, c.unit), c.expected)
+    EXPECT_EQ(patternCapacity(c.subject, c.grade, selectedUnit(c.subject, c.grade, c.unit)), c.expected)
         << c.subject << " " << c.grade << " " << c.unit.value_or("-");
   }
 }
@@ -78,7 +79,7 @@ TEST(PatternCapacity, UnitModeCountsOnlyTheUnitsGeneratorsAndTaggedFacts) {
 // Every unit's generators exist in the index and are offered for its grade.
 TEST(PatternRegistry, CurriculumGeneratorsAreOfferedForTheirGrade) {
   int checked = 0;
-  for (const auto& row : curriculumRows()) {
+  for (const auto& row : CURRICULUM_ROWS()) {
     for (const auto& key : row.gens) {
       ++checked;
       auto subject = GEN_INDEX().find(row.subject);
@@ -86,8 +87,8 @@ TEST(PatternRegistry, CurriculumGeneratorsAreOfferedForTheirGrade) {
       auto def = subject->second.find(key);
       ASSERT_NE(def, subject->second.end()) << row.k << " names unknown generator " << key;
       const auto& grades = def->second->grades;
-      EXPECT_NE(std::find(grades.begin(), grades.end(), row.grade), grades.end())
-          << row.k << ": " << key << " is not offered in " << row.grade;
+      EXPECT_NE(std::find(grades.begin(), grades.end(), gradeId(row.grade)), grades.end())
+          << row.k << ": " << key << " is not offered in g" << row.grade;
     }
   }
   EXPECT_GT(checked, 0);
@@ -120,7 +121,7 @@ std::vector<std::string> generatorLabels(const std::string& subject, const std::
 
 TEST(PatternProblems, MixedChallengeRotatesOverTwentySourcesInOrder) {
   Random random(8);
-  auto items = patternProblems(std::nullopt, "g8", 40, std::nullopt, random);
+  auto items = patternProblems(std::nullopt, "g8", 40, nullptr, random);
   ASSERT_EQ(items.size(), 40u);
 
   std::vector<std::pair<std::string, std::string>> expected;  // (subject, label or "")
@@ -153,7 +154,7 @@ TEST(PatternProblems, MixedChallengeRotatesOverTwentySourcesInOrder) {
 TEST(PatternProblems, RejectedDrawsKeepTheRotation) {
   Random random(12);
   auto labels = generatorLabels("math", "g5");
-  auto items = patternProblems("math", "g5", 600, std::nullopt, random);
+  auto items = patternProblems("math", "g5", 600, nullptr, random);
   ASSERT_EQ(items.size(), 600u);
   for (std::size_t i = 0; i < items.size(); ++i) {
     ASSERT_EQ(items[i].source, labels[i % labels.size()]) << "item " << i;
@@ -173,18 +174,18 @@ TEST(PatternProblems, EmptySelectionsGiveNothing) {
   };
   for (const auto& c : cases) {
     Random random(1);
-    EXPECT_TRUE(patternProblems(c.subject, c.grade, c.count, std::nullopt, random).empty())
+    EXPECT_TRUE(patternProblems(c.subject, c.grade, c.count, nullptr, random).empty())
         << c.subject.value_or("null") << " " << c.grade;
     if (c.count > 0) {
-      EXPECT_EQ(patternCapacity(c.subject, c.grade, std::nullopt), 0);
+      EXPECT_EQ(patternCapacity(c.subject, c.grade, nullptr), 0);
     }
   }
 }
 
 TEST(PatternProblems, SameSeedSameItems) {
   Random first(77), second(77);
-  auto a = patternProblems(std::nullopt, "g9", 30, std::nullopt, first);
-  auto b = patternProblems(std::nullopt, "g9", 30, std::nullopt, second);
+  auto a = patternProblems(std::nullopt, "g9", 30, nullptr, first);
+  auto b = patternProblems(std::nullopt, "g9", 30, nullptr, second);
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i) {
     EXPECT_EQ(a[i].question, b[i].question);
@@ -339,7 +340,7 @@ TEST(PatternProblems, ItemsAreSoundOverManyDraws) {
   std::map<std::string, int> formsSeen;
   for (const auto& grade : GRADES) {
     Random random(std::hash<std::string>{}(grade));
-    for (const auto& item : patternProblems(std::nullopt, grade, 1000, std::nullopt, random)) {
+    for (const auto& item : patternProblems(std::nullopt, grade, 1000, nullptr, random)) {
       ASSERT_FALSE(item.question.empty());
       ASSERT_FALSE(item.answer.empty()) << item.question;
       EXPECT_TRUE(item.bank);
@@ -393,7 +394,7 @@ TEST(PatternProblems, UnitModeUsesOnlyTheUnitsSources) {
       labels.insert(GEN_INDEX().at(c.subject).at(key)->src);
     }
     Random random(4);
-    auto items = patternProblems(c.subject, c.grade, 60, c.unit, random);
+    auto items = patternProblems(c.subject, c.grade, 60, unit, random);
     ASSERT_EQ(items.size(), 60u) << c.unit;
     for (const auto& item : items) {
       EXPECT_EQ(item.subject, c.subject);

@@ -1,4 +1,4 @@
-#include "engine/assembly.h"
+#include "quiz/assembly.h"
 
 #include <algorithm>
 #include <map>
@@ -7,9 +7,9 @@
 
 #include "bank/exam_bank.h"
 #include "bank/patterns/patterns.h"
-#include "engine/curriculum.h"
+#include "quiz/curriculum.h"
 #include "engine/forms.h"
-#include "engine/registry.h"
+#include "quiz/registry.h"
 
 namespace quillo {
 
@@ -174,9 +174,9 @@ std::vector<QuizItem> buildQuiz(const QuizSetup& setup, Random& random) {
   if (unit == nullptr) {
     bankItems = bank::bankFor(subjectKey, setup.grade);
     patternItems =
-        bank::patternProblems(subjectKey, setup.grade, patternCount, std::nullopt, random);
+        bank::patternProblems(subjectKey, setup.grade, patternCount, nullptr, random);
   } else {
-    patternItems = bank::patternProblems(subjectKey, setup.grade, patternCount, unit->k, random);
+    patternItems = bank::patternProblems(subjectKey, setup.grade, patternCount, unit, random);
   }
   // Both batches are known before they are added, so the lists grow once.
   reserveFor(sources.fluid, bankItems.size() + patternItems.size());
@@ -225,10 +225,10 @@ int bankCapacity(const std::optional<std::string>& subject, const std::string& g
     const Unit* unit = subject ? findUnit(*subject, grade, *unitKey) : nullptr;
     if (unit == nullptr) return 0;
     int types = unit->types ? static_cast<int>(unit->types->size()) : 0;
-    return 25 * types + bank::patternCapacity(subject, grade, unitKey);
+    return 25 * types + bank::patternCapacity(subject, grade, unit);
   }
   return static_cast<int>(bank::bankFor(subject, grade).size()) +
-         bank::patternCapacity(subject, grade, std::nullopt);
+         bank::patternCapacity(subject, grade, nullptr);
 }
 
 }  // namespace quillo

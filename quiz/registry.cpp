@@ -1,15 +1,16 @@
-#include "engine/registry.h"
+#include "quiz/registry.h"
 
 #include <algorithm>
 #include <map>
 
+#include "engine/grades.h"
 #include "generators/math/math_problems.h"
 
 namespace quillo {
 
 const std::vector<Subject>& SUBJECTS() {
   static const std::vector<Subject> subjects = {
-      {"math", "数学", &mathProblems()},
+      {"math", "数学", &math::mathProblems()},
   };
   return subjects;
 }
@@ -93,7 +94,7 @@ std::vector<GradeEntry> mixedGrades() {
   std::map<int, GradeEntry> byNumber;
   for (const auto& subject : SUBJECTS()) {
     for (const auto& entry : subject.engine->grades) {
-      byNumber[std::stoi(entry.value.substr(1))] = entry;
+      byNumber[gradeNumber(entry.value).value_or(0)] = entry;
     }
   }
   std::vector<GradeEntry> grades;

@@ -1,4 +1,6 @@
-#include "engine/curriculum.h"
+#include "quiz/curriculum.h"
+
+#include "engine/grades.h"
 
 namespace quillo {
 
@@ -6,17 +8,17 @@ namespace {
 
 using Catalogue = std::map<std::string, std::map<std::string, std::vector<Semester>>>;
 
-std::optional<std::vector<std::string>> presentIfAny(const std::vector<std::string>& keys) {
+std::optional<std::vector<std::string>> presentIfAny(std::span<const char* const> keys) {
   if (keys.empty()) return std::nullopt;
-  return keys;
+  return std::vector<std::string>(keys.begin(), keys.end());
 }
 
 // Groups the rows by subject and grade; rows of one semester are contiguous,
 // so a new semester starts whenever the mark changes.
 Catalogue buildCatalogue() {
   Catalogue catalogue;
-  for (const auto& row : curriculumRows()) {
-    auto& semesters = catalogue[row.subject][row.grade];
+  for (const auto& row : CURRICULUM_ROWS()) {
+    auto& semesters = catalogue[row.subject][gradeId(row.grade)];
     if (semesters.empty() || semesters.back().s != row.semester) {
       semesters.push_back(Semester{row.semester, {}});
     }
@@ -46,6 +48,11 @@ std::vector<Semester> unitSemestersFor(const std::string& subject, const std::st
   const auto* semesters = semestersOf(subject, grade);
   if (semesters == nullptr) return {};
   return *semesters;
+}
+
+const Unit* selectedUnit(const std::optional<std::string>& subject, const std::string& grade,
+                         const std::optional<std::string>& unitKey) {
+  return subject && unitKey ? findUnit(*subject, grade, *unitKey) : nullptr;
 }
 
 const Unit* findUnit(const std::string& subject, const std::string& grade, const std::string& key) {

@@ -5,40 +5,34 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
-namespace quillo {
+#include "engine/unit.h"
 
-struct Unit {
-  // Unique across the catalogue: subject letter ("m", "p", "c"), grade number,
-  // "a" for the "上" semester or "b" for "下", position in the semester from 1.
-  std::string k;
-  std::string name;
-  // Engine type keys of the grade's "pep" registry; absent: no generated problems.
-  std::optional<std::vector<std::string>> types;
-  // Pattern generator keys offered for the grade; absent: no pattern problems.
-  std::optional<std::vector<std::string>> gens;
-};
+namespace quillo {
 
 struct Semester {
   std::string s;  // "上" or "下"
   std::vector<Unit> units;
 };
 
-// One row of the catalogue's source table, in catalogue order. An empty
-// `types` or `gens` list stands for an absent list.
+// One row of the catalogue's table (quiz/tables/curriculum_rows.tsv), in catalogue
+// order: subject, grade, semester, key, name, engine types, pattern
+// generators. An empty list stands for an absent one; a unit with neither
+// draws only on the fact rows tagged with its key.
 struct CurriculumRow {
-  std::string subject;
-  std::string grade;
-  std::string semester;
-  std::string k;
-  std::string name;
-  std::vector<std::string> types;
-  std::vector<std::string> gens;
+  const char* subject;
+  int grade;
+  const char* semester;
+  const char* k;
+  const char* name;
+  std::span<const char* const> types;
+  std::span<const char* const> gens;
 };
 
-const std::vector<CurriculumRow>& curriculumRows();
+std::span<const CurriculumRow> CURRICULUM_ROWS();
 
 // Subject key → grade id → semesters, "上" before "下".
 const std::map<std::string, std::map<std::string, std::vector<Semester>>>& CURRICULUM();
@@ -49,6 +43,11 @@ std::vector<Semester> unitSemestersFor(const std::string& subject, const std::st
 // The unit with that key within that subject and grade, or nullptr (also for
 // an empty key or a key of another grade).
 const Unit* findUnit(const std::string& subject, const std::string& grade, const std::string& key);
+
+// The unit a selection narrows to: nullptr without a subject or a key, and
+// when the key names no unit of that subject and grade (the whole grade then).
+const Unit* selectedUnit(const std::optional<std::string>& subject, const std::string& grade,
+                         const std::optional<std::string>& unitKey);
 
 // Whether the subject appears in the catalogue at all.
 bool hasCurriculum(const std::string& subject);

@@ -1,0 +1,9 @@
+#include "generators/math/math_grades.h"
+
+namespace quillo::math {
+
+std::vector<EditionPlan> mathEditionPlans() {
+  return {};
+}
+
+}  // namespace quillo::math
