@@ -2,8 +2,8 @@
 #include "api/json_convert.h"
 #include "engine/forms.h"
 #include "engine/grading.h"
-#include "quiz/registry.h"
 #include "generators/math/tex.h"
+#include "quiz/registry.h"
 
 namespace quillo::api {
 

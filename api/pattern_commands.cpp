@@ -15,16 +15,17 @@ void addPatternCommands(Dispatcher& dispatcher) {
                    auto count = static_cast<int>(args.integer("count", 0, MAX_COUNT));
                    auto unit = args.nullableString("unit");
                    auto random = args.random();
-                   return itemsToJson(bank::patternProblems(subject, grade, count, selectedUnit(subject, grade, unit), random));
+                   return itemsToJson(bank::patternProblems(
+                       subject, grade, count, selectedUnit(subject, grade, unit), random));
                  });
-  dispatcher.add("pattern_capacity",
-                 "How many distinct questions the generated bank offers for a selection",
-                 [](const Args& args) {
-                   auto subject = args.nullableString("subject");
-                   auto grade = args.string("grade");
-                   auto unit = args.nullableString("unit");
-                   return Json(bank::patternCapacity(subject, grade, selectedUnit(subject, grade, unit)));
-                 });
+  dispatcher.add(
+      "pattern_capacity", "How many distinct questions the generated bank offers for a selection",
+      [](const Args& args) {
+        auto subject = args.nullableString("subject");
+        auto grade = args.string("grade");
+        auto unit = args.nullableString("unit");
+        return Json(bank::patternCapacity(subject, grade, selectedUnit(subject, grade, unit)));
+      });
 }
 
 }  // namespace quillo::api

@@ -7,8 +7,8 @@
 
 #include "bank/exam_bank.h"
 #include "bank/patterns/patterns.h"
-#include "quiz/curriculum.h"
 #include "engine/forms.h"
+#include "quiz/curriculum.h"
 #include "quiz/registry.h"
 
 namespace quillo {
@@ -173,8 +173,7 @@ std::vector<QuizItem> buildQuiz(const QuizSetup& setup, Random& random) {
   std::vector<QuizItem> patternItems;
   if (unit == nullptr) {
     bankItems = bank::bankFor(subjectKey, setup.grade);
-    patternItems =
-        bank::patternProblems(subjectKey, setup.grade, patternCount, nullptr, random);
+    patternItems = bank::patternProblems(subjectKey, setup.grade, patternCount, nullptr, random);
   } else {
     patternItems = bank::patternProblems(subjectKey, setup.grade, patternCount, unit, random);
   }

@@ -40,8 +40,7 @@ struct Source {
 // The sources for a subject (null: all) and grade, narrowed to a unit when
 // a unit is given.
 std::vector<Source> selectSources(const std::optional<std::string>& subject,
-                                  const std::string& grade,
-                                  const Unit* unit);
+                                  const std::string& grade, const Unit* unit);
 
 // One draw from a source: an item carrying subject, source label and the bank
 // mark, or nothing when the drawn form has no candidates.

@@ -7,8 +7,8 @@
 namespace quillo::bank {
 
 std::vector<QuizItem> patternProblems(const std::optional<std::string>& subject,
-                                      const std::string& grade, int count,
-                                      const Unit* unit, Random& random) {
+                                      const std::string& grade, int count, const Unit* unit,
+                                      Random& random) {
   std::vector<QuizItem> items;
   if (count <= 0) return items;
   auto sources = selectSources(subject, grade, unit);

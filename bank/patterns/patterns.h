@@ -44,12 +44,12 @@ const std::vector<GenGroup>& GEN_GROUPS();
 const std::map<std::string, std::map<std::string, const GenDef*>>& GEN_INDEX();
 
 // Up to `count` bank items for a subject (null: every subject, for the mixed
-// challenge) and grade, optionally narrowed to a curriculum unit (nullptr: the whole grade). Sources take
-// turns in a fixed order; a draw that yields nothing is retried on the same
-// source, within ten attempts per wanted item.
+// challenge) and grade, optionally narrowed to a curriculum unit (nullptr: the whole grade).
+// Sources take turns in a fixed order; a draw that yields nothing is retried on the same source,
+// within ten attempts per wanted item.
 std::vector<QuizItem> patternProblems(const std::optional<std::string>& subject,
-                                      const std::string& grade, int count,
-                                      const Unit* unit, Random& random);
+                                      const std::string& grade, int count, const Unit* unit,
+                                      Random& random);
 
 // A conservative count of the distinct questions the same selection offers.
 int patternCapacity(const std::optional<std::string>& subject, const std::string& grade,

@@ -50,8 +50,7 @@ const std::vector<FactBinding>& FACT_BINDINGS() {
 }
 
 std::vector<Source> selectSources(const std::optional<std::string>& subject,
-                                  const std::string& grade,
-                                  const Unit* unit) {
+                                  const std::string& grade, const Unit* unit) {
   auto wanted = [&](const std::string& key) { return !subject || *subject == key; };
   auto number = gradeNumber(grade);
 

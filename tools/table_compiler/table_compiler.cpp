@@ -123,7 +123,7 @@ std::optional<Column> parseColumn(const std::string& cell, std::string& reason) 
     column.range = std::make_pair(std::stoll(bounds[0]), std::stoll(bounds[1]));
     type = "int";
   }
-  static const std::vector<std::string> known = {"text", "int",  "number", "bool",
+  static const std::vector<std::string> known = {"text",  "int",  "number", "bool",
                                                  "grade", "list", "ints"};
   bool isKnown = false;
   for (const auto& name : known) isKnown = isKnown || name == type;
@@ -200,8 +200,8 @@ class TableCompiler {
       if (column.checkKind.empty()) continue;
       auto it = indexOf_.find(column.checkColumn);
       if (it == indexOf_.end()) {
-        failures.push_back({1, "check of \"" + column.name + "\" names no column \"" +
-                                   column.checkColumn + "\""});
+        failures.push_back(
+            {1, "check of \"" + column.name + "\" names no column \"" + column.checkColumn + "\""});
       }
     }
   }
@@ -347,13 +347,15 @@ int main(int argc, char** argv) {
       << "#include \"" << arguments["--header"] << "\"\n\n"
       << "#include <type_traits>\n\n"
       << "namespace " << arguments["--namespace"] << " {\n\n";
-  if (!compiler.listArrays.empty()) out << "namespace {\n" << compiler.listArrays << "}  // namespace\n\n";
+  if (!compiler.listArrays.empty())
+    out << "namespace {\n" << compiler.listArrays << "}  // namespace\n\n";
   out << "decltype(" << function << "()) " << function << "() {\n";
   if (compiler.rows.empty()) {
     out << "  return {};\n";
   } else {
     out << "  using Row = std::remove_const_t<decltype(" << function << "())::element_type>;\n"
-        << "  static const Row rows[] = {\n" << compiler.rows << "  };\n"
+        << "  static const Row rows[] = {\n"
+        << compiler.rows << "  };\n"
         << "  return rows;\n";
   }
   out << "}\n\n}  // namespace " << arguments["--namespace"] << "\n";

@@ -71,7 +71,8 @@ TEST(PatternCapacity, UnitModeCountsOnlyTheUnitsGeneratorsAndTaggedFacts) {
       {"physics", "g8", "", 480},      // empty key: grade mode
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(patternCapacity(c.subject, c.grade, selectedUnit(c.subject, c.grade, c.unit)), c.expected)
+    EXPECT_EQ(patternCapacity(c.subject, c.grade, selectedUnit(c.subject, c.grade, c.unit)),
+              c.expected)
         << c.subject << " " << c.grade << " " << c.unit.value_or("-");
   }
 }
