@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/grades.h"
 #include "engine/text.h"
 
 namespace quillo::bank {
@@ -33,6 +34,29 @@ BankEntry judge(std::string subject, std::string grade, std::string source, std:
   entry.form = "judge";
   entry.truth = std::move(truth);
   return entry;
+}
+
+const std::vector<BankEntry>& EXAM_BANK() {
+  static const std::vector<BankEntry> entries = [] {
+    std::vector<BankEntry> built;
+    for (const auto& row : EXAM_BANK_ROWS()) {
+      std::string form = row.form;
+      std::string grade = gradeId(row.grade);
+      if (form == "judge") {
+        built.push_back(judge(row.subject, grade, row.source, row.question, row.answer, row.truth,
+                              row.difficulty));
+      } else if (form == "choice") {
+        built.push_back(choice(row.subject, grade, row.source, row.question,
+                               {row.options.begin(), row.options.end()}, row.answer,
+                               row.difficulty));
+      } else {
+        built.push_back(
+            blank(row.subject, grade, row.source, row.question, row.answer, row.difficulty));
+      }
+    }
+    return built;
+  }();
+  return entries;
 }
 
 QuizItem bankItem(const BankEntry& entry) {

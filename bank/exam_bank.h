@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,22 @@ BankEntry choice(std::string subject, std::string grade, std::string source, std
                  std::vector<std::string> options, std::string answer, int difficulty = 2);
 BankEntry judge(std::string subject, std::string grade, std::string source, std::string question,
                 std::string answer, std::string truth, int difficulty = 1);
+
+// One row of bank/tables/exam_bank_rows.tsv. `form` is "blank", "choice" or
+// "judge"; choice rows list their options, judge rows their truth.
+struct ExamBankRow {
+  const char* subject;
+  int grade;
+  const char* source;
+  const char* form;
+  const char* question;
+  const char* answer;
+  std::span<const char* const> options;
+  const char* truth;
+  int difficulty;
+};
+
+std::span<const ExamBankRow> EXAM_BANK_ROWS();
 
 // Every entry, grouped by subject in registry order, then by grade.
 const std::vector<BankEntry>& EXAM_BANK();

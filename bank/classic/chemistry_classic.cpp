@@ -52,7 +52,7 @@ std::string massHint() {
 }  // namespace
 
 std::optional<RawProblem> chMr(Random& random) {
-  std::string formula = pick(random, MOLECULE_FORMULAS());
+  std::string formula = pick(random, MOLECULE_FORMULAS()).formula;
   return problem(formula + " 的相对分子质量是多少？" + massHint(),
                  decStr(molecularMassTenths(formula), 10));
 }

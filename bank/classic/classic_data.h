@@ -1,9 +1,10 @@
-// Row tables behind the classic generators. Rows hold only the drawn givens;
-// every answer is computed from them in integers, so no row can disagree with
-// its own answer.
+// Row tables behind the classic generators, compiled from bank/classic/tables/.
+// Rows hold only the drawn givens; every answer is computed from them in
+// integers, so no row can disagree with its own answer.
 #pragma once
 
 #include <span>
+#include <string>
 
 namespace quillo::bank::classic {
 
@@ -76,7 +77,7 @@ struct RootPairRow {
 
 struct DiceEventRow {
   const char* event;
-  bool (*holds)(int face);
+  std::span<const int> faces;  // the faces of a die for which the event holds
 };
 
 struct SectorRow {
@@ -86,7 +87,11 @@ struct SectorRow {
 
 std::span<const WorkTogetherRow> WORK_TOGETHER_ROWS();
 std::span<const RoundTripRow> ROUND_TRIP_ROWS();
-std::span<const int> CIRCLE_RADII();
+struct CircleRadius {
+  int radius;
+};
+
+std::span<const CircleRadius> CIRCLE_RADII();
 std::span<const CylinderRow> CYLINDER_ROWS();
 std::span<const SolutionRow> SALT_WATER_ROWS();
 std::span<const DiscountRow> DISCOUNT_ROWS();
@@ -143,8 +148,12 @@ struct AtomicMassRow {
 
 // The elements named in the question's hint, in its order.
 std::span<const AtomicMassRow> ATOMIC_MASSES();
-// Formulas written with plain digits, e.g. "Fe2O3".
-std::span<const char* const> MOLECULE_FORMULAS();
+// A formula written with plain digits, e.g. "Fe2O3".
+struct MoleculeFormula {
+  const char* formula;
+};
+
+std::span<const MoleculeFormula> MOLECULE_FORMULAS();
 std::span<const SolutionRow> SALT_SOLUTION_ROWS();
 
 // English.
@@ -183,7 +192,7 @@ struct WordChoiceRow {
 struct StoredChoiceRow {
   const char* text;
   const char* answer;
-  const char* wrong[3];
+  std::span<const char* const> wrong;  // three
 };
 
 // A lead-in of an object-clause sentence with its end mark: a question ends
@@ -195,8 +204,15 @@ struct ObjectClauseLead {
 
 std::span<const ComparativeRow> COMPARATIVE_ROWS();
 std::span<const ComparePerson> COMPARE_SUBJECTS();
-// What a girl or a boy is compared with; the pronoun agrees with the subject.
-std::span<const char* const> COMPARE_OBJECTS(bool female);
+// What a girl (female) or a boy is compared with; the pronoun agrees with the subject.
+struct CompareObject {
+  bool female;
+  const char* object;
+};
+
+std::span<const CompareObject> COMPARE_OBJECTS_ROWS();
+// The objects of one sex, in table order.
+std::span<const std::string> COMPARE_OBJECTS(bool female);
 std::span<const ProgressiveRow> PROGRESSIVE_ROWS();
 std::span<const ThirdPersonRow> THIRD_PERSON_ROWS();
 std::span<const WordChoiceRow> THERE_BE_ROWS();

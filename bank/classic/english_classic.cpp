@@ -31,8 +31,17 @@ QuizItem choiceItem(Random& random, std::string question, std::string answer,
   return item;
 }
 
+// The table's objects of one sex, in table order.
+std::vector<std::string> compareObjectsOf(bool female) {
+  std::vector<std::string> objects;
+  for (const auto& row : COMPARE_OBJECTS_ROWS()) {
+    if (row.female == female) objects.emplace_back(row.object);
+  }
+  return objects;
+}
+
 QuizItem storedChoice(Random& random, const StoredChoiceRow& row) {
-  return choiceItem(random, row.text, row.answer, {row.wrong[0], row.wrong[1], row.wrong[2]});
+  return choiceItem(random, row.text, row.answer, {row.wrong.begin(), row.wrong.end()});
 }
 
 // The -ing form by the silent-e rule ("like" → "liking"); the verbs drawn
@@ -53,6 +62,12 @@ std::string firstWord(const std::string& phrase) {
 }
 
 }  // namespace
+
+std::span<const std::string> COMPARE_OBJECTS(bool female) {
+  static const std::vector<std::string> girls = compareObjectsOf(true);
+  static const std::vector<std::string> boys = compareObjectsOf(false);
+  return female ? girls : boys;
+}
 
 QuizItem enCompare(Random& random) {
   const auto& pair = pick(random, COMPARATIVE_ROWS());
@@ -111,7 +126,7 @@ QuizItem enObjectClause(Random& random) {
   const auto& row = pick(random, OBJECT_CLAUSE_ROWS());
   return choiceItem(random,
                     std::string(lead.lead) + " ______" + lead.endMark + " (" + row.text + ")",
-                    row.answer, {row.wrong[0], row.wrong[1], row.wrong[2]});
+                    row.answer, {row.wrong.begin(), row.wrong.end()});
 }
 
 QuizItem enModal(Random& random) {

@@ -208,7 +208,7 @@ std::optional<RawProblem> cubeVol(Random& random) {
 
 // With π taken as 3.14, areas and volumes are whole numbers of hundredths.
 std::optional<RawProblem> circleArea(Random& random) {
-  long long radius = pick(random, CIRCLE_RADII());
+  long long radius = pick(random, CIRCLE_RADII()).radius;
   return problem("一个圆的半径是 " + str(radius) + " 厘米，面积是多少平方厘米？（π 取 3.14）",
                  decStr(314 * radius * radius, 100) + " 平方厘米");
 }
@@ -362,8 +362,7 @@ std::optional<RawProblem> quadRoot(Random& random) {
 
 std::optional<RawProblem> diceProb(Random& random) {
   const auto& row = pick(random, DICE_EVENT_ROWS());
-  long long favourable = 0;
-  for (int face = 1; face <= 6; ++face) favourable += row.holds(face) ? 1 : 0;
+  long long favourable = static_cast<long long>(row.faces.size());
   return problem(std::string("掷一枚均匀骰子，朝上点数") + row.event + "的概率是多少？",
                  fracStr(favourable, 6));
 }

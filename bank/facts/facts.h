@@ -1,5 +1,5 @@
-// Knowledge-fact tables: constant rows from which the pattern layer derives
-// fill-in and true/false questions. Each table lives in its own data file.
+// Knowledge-fact tables, compiled from bank/facts/tables/: constant rows from
+// which the pattern layer derives fill-in and true/false questions.
 #pragma once
 
 #include <span>
@@ -8,11 +8,11 @@ namespace quillo::bank {
 
 // A fact sentence ending in "。" whose answer `a` occurs in `text` exactly once.
 struct FactEntry {
-  int g;             // grade number: 7 is "g7"
-  const char* u;     // curriculum unit key, "" when the row carries none
+  int g;          // grade number: 7 is "g7"
+  const char* u;  // curriculum unit key, "" when the row carries none
   const char* text;
   const char* a;
-  const char* src;   // category "·" topic
+  const char* src;  // category "·" topic
 };
 
 // Two lines of a classical poem, without end punctuation.
