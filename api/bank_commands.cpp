@@ -1,5 +1,5 @@
 // The curated exam bank's command: the ready items of one grade.
-#include "api/dispatcher.h"
+#include "api/commands.h"
 #include "api/json_convert.h"
 #include "bank/exam_bank.h"
 

@@ -1,6 +1,6 @@
 // Commands over the curriculum unit catalogue: the units of a grade by
 // semester, and one unit by key.
-#include "api/dispatcher.h"
+#include "api/commands.h"
 #include "quiz/curriculum.h"
 
 namespace quillo::api {

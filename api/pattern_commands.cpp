@@ -1,5 +1,5 @@
 // Commands over the generated bank: its items for a setup, and its capacity.
-#include "api/dispatcher.h"
+#include "api/commands.h"
 #include "api/json_convert.h"
 #include "bank/patterns/patterns.h"
 #include "quiz/curriculum.h"

@@ -31,6 +31,16 @@ install_missing() {
 
 jobs=$(nproc)
 
+# Every C++ source and header of the tree in the project's clang-format style.
+check_format() {
+  local files
+  mapfile -t files < <(git -C "$root" ls-files --cached --others --exclude-standard '*.cpp' '*.h')
+  clang-format --dry-run --Werror "${files[@]/#/$root/}" || {
+    echo "clang-format: the files above differ from .clang-format; run clang-format -i on them" >&2
+    exit 1
+  }
+}
+
 build() {  # build DIR [cmake options...]
   local dir=$1
   shift
@@ -46,9 +56,10 @@ case "${1:-}" in
     ;;
   test)
     install_missing
-    build "$root/build"
+    check_format
+    build "$root/build" -DQUILLO_WERROR=ON
     (cd "$root/build" && ctest --output-on-failure)
-    build "$root/build-sanitize" -DQUILLO_SANITIZE=ON -DQUILLO_BENCH=OFF -DQUILLO_SHELL=OFF \
+    build "$root/build-sanitize" -DQUILLO_WERROR=ON -DQUILLO_SANITIZE=ON -DQUILLO_BENCH=OFF -DQUILLO_SHELL=OFF \
       -DCMAKE_BUILD_TYPE=Debug
     (cd "$root/build-sanitize" &&
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure)

@@ -13,7 +13,8 @@ struct AppIdentity {
   std::string_view identifier;  // names the per-user folders and keys the single instance
 };
 
-inline constexpr AppIdentity APP_IDENTITY{"Tovalin Quillo", "1.1.0", "com.quillo.app"};
+// QUILLO_VERSION comes from the project version in CMakeLists.txt.
+inline constexpr AppIdentity APP_IDENTITY{"Tovalin Quillo", QUILLO_VERSION, "com.quillo.app"};
 
 // Sizes are logical (scale-independent) pixels of the content area. The
 // position is left to the window manager.

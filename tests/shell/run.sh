@@ -10,6 +10,8 @@ set -euo pipefail
 
 build="$(cd "${1:?usage: tests/shell/run.sh BUILD_DIR}" && pwd)"
 script="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
+# The version the build was configured with: the project's one version.
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 
 # ---------------------------------------------------------------------------
 # Outside: a display, a bus and a throw-away home, then this script inside.
@@ -107,7 +109,7 @@ wait_for() {  # wait_for SECONDS COMMAND...
 }
 
 home_drawn() {
-  [[ "$(page 'return document.querySelectorAll("#app[data-phase=home] .subject-card:not(.subject-card--mixed)").length > 0 && document.getElementById("app-version").textContent')" == '"v1.1.0"' ]]
+  [[ "$(page 'return document.querySelectorAll("#app[data-phase=home] .subject-card:not(.subject-card--mixed)").length > 0 && document.getElementById("app-version").textContent')" == "\"v$version\"" ]]
 }
 
 start() {  # start NAME: starts the test program and waits for the home screen
@@ -178,8 +180,8 @@ check "the window is titled \"Tovalin Quillo\" and opens at 1080 × 780" titled_
 minimum_size() { xprop -id "$(window_id)" WM_NORMAL_HINTS | grep -q 'minimum size: 920 by 660'; }
 check "the window cannot be made smaller than 920 × 660" minimum_size
 check "one window is shown" [ "$(shown_windows)" = 1 ]
-check "app_version answers 1.1.0 through the bridge" \
-  [ "$(page 'return await window.__QUILLO__.invoke("app_version", {})')" = '{"version":"1.1.0"}' ]
+check "app_version answers $version through the bridge" \
+  [ "$(page 'return await window.__QUILLO__.invoke("app_version", {})')" = "{\"version\":\"$version\"}" ]
 check "engine commands answer through the same bridge" \
   [ "$(page 'const c = await window.__QUILLO__.invoke("catalog", {}); return Array.isArray(c.subjects)')" = true ]
 bad_action_rejected() {

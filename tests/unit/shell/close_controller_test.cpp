@@ -210,7 +210,7 @@ TEST_F(CloseControllerTest, ShellCommandsThroughTheDispatcher) {
 
   api::Outcome version = dispatcher.call("app_version", api::Json::object());
   ASSERT_EQ(version.status, Status::ok);
-  EXPECT_EQ(version.value, (api::Json{{"version", "1.1.0"}}));
+  EXPECT_EQ(version.value, (api::Json{{"version", QUILLO_VERSION}}));
 
   EXPECT_EQ(dispatcher.call("get_close_action", api::Json::object()).value,
             (api::Json{{"action", "ask"}}));
