@@ -8,9 +8,9 @@
 namespace quillo::assets {
 
 struct AssetResponse {
-  int status = 200;          // 200, or 404 when no asset matches
-  std::string contentType;   // e.g. "text/html; charset=utf-8"
-  std::string body;          // decompressed bytes
+  int status = 200;         // 200, or 404 when no asset matches
+  std::string contentType;  // e.g. "text/html; charset=utf-8"
+  std::string body;         // decompressed bytes
 };
 
 // `path` is the request path as received (percent-encoded, may end in "/").

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "bank/exam_bank.h"
-#include "quiz/curriculum.h"
 #include "engine/grading.h"
+#include "quiz/curriculum.h"
 
 namespace quillo {
 namespace {

@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
-#include "quiz/registry.h"
 #include "engine/subject_engine.h"
+#include "quiz/registry.h"
 
 namespace quillo {
 namespace {

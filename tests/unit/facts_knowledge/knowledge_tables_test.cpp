@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/support/text_checks.h"
 #include "bank/facts/facts.h"
+#include "tests/support/text_checks.h"
 
 namespace {
 
