@@ -64,6 +64,10 @@ case "${1:-}" in
     (cd "$root/build-sanitize" &&
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure)
     "$root/tests/e2e/run.sh" "$root/build/cli/quillo-cli"
+    # Content tables checked against independent datasets, one folder per area.
+    for check in "$root"/tests/content/*/run.sh; do
+      if [ -x "$check" ]; then "$check" "$root/build/cli/quillo-cli"; fi
+    done
     if [ -x "$root/tests/shell/run.sh" ]; then "$root/tests/shell/run.sh" "$root/build"; fi
     echo "all tests passed"
     ;;
