@@ -166,7 +166,7 @@ RawProblem g9Buoyancy(Random& random) {
   // F = ρ水·g·V with ρ水 = 1.0×10³ kg/m³ and g = 10 N/kg.
   double buoyancy = volume * 10000;
   if (random.next() < 0.6) {
-    return {phrase(random, "buoyancyVolume", {{"V", dec(volume)}}), dec(buoyancy) + " N"};
+    return {phrase(random, "buoyancyVolume", {{"V", plain(volume)}}), dec(buoyancy) + " N"};
   }
   int extra = pick(random, {1, 2, 4, 5, 10});
   double weight = buoyancy + extra;

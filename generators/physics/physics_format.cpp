@@ -28,6 +28,11 @@ std::string dec(double x) {
   return decStr(thousandths, 1000);
 }
 
+std::string plain(double x) {
+  auto millionths = static_cast<long long>(std::floor(x * 1000000.0 + 0.5));
+  return decStr(millionths, 1000000);
+}
+
 std::string sci(const std::string& mantissa, long long exponent) {
   return mantissa + "×10" + sup(exponent);
 }

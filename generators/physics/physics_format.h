@@ -21,6 +21,9 @@ std::string dec(double x);
 // mantissa "×10" and the exponent in superscript digits: ("4.2", 5) → "4.2×10⁵".
 std::string sci(const std::string& mantissa, long long exponent);
 
+// A drawn parameter in shortest decimal form, exact to six decimals: 0.0005 → "0.0005".
+std::string plain(double x);
+
 // A decimal number written in a table cell.
 double number(const char* cell);
 
