@@ -23,7 +23,8 @@ RawProblem g10Kinematics(Random& random) {
   int v0 = pick(random, {0, 2, 4, 6});
   int a = pick(random, {1, 2, 3, 5});
   int t = pick(random, {2, 3, 4, 5});
-  if (random.next() < 0.6) {
+  // A start from rest is worded as such, not as an initial speed of 0 m/s.
+  if (random.next() < 0.6 && v0 != 0) {
     return {phrase(random, "kinematicsFinal", {{"v0", str(v0)}, {"a", str(a)}, {"t", str(t)}}),
             str(v0 + a * t) + " m/s"};
   }
