@@ -5,12 +5,14 @@
 
 #include "engine/grades.h"
 #include "generators/math/math_problems.h"
+#include "generators/physics/physics_problems.h"
 
 namespace quillo {
 
 const std::vector<Subject>& SUBJECTS() {
   static const std::vector<Subject> subjects = {
       {"math", "数学", &math::mathProblems()},
+      {"physics", "物理", &physics::physicsProblems()},
   };
   return subjects;
 }
