@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/grades.h"
+#include "generators/geography/geography_problems.h"
 #include "generators/history/history_problems.h"
 #include "generators/math/math_problems.h"
 
@@ -13,6 +14,7 @@ const std::vector<Subject>& SUBJECTS() {
   static const std::vector<Subject> subjects = {
       {"math", "数学", &math::mathProblems()},
       {"history", "历史", &history::historyProblems()},
+      {"geography", "地理", &geography::geographyProblems()},
   };
   return subjects;
 }
