@@ -7,6 +7,7 @@
 #include "generators/geography/geography_problems.h"
 #include "generators/history/history_problems.h"
 #include "generators/math/math_problems.h"
+#include "generators/politics/politics_problems.h"
 
 namespace quillo {
 
@@ -15,6 +16,7 @@ const std::vector<Subject>& SUBJECTS() {
       {"math", "数学", &math::mathProblems()},
       {"history", "历史", &history::historyProblems()},
       {"geography", "地理", &geography::geographyProblems()},
+      {"politics", "政治", &politics::politicsProblems()},
   };
   return subjects;
 }
