@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,27 @@ TEST(HistoryEngineTest, EditionsSplitJuniorAndSeniorGrades) {
   EXPECT_EQ(covered["pep"], (std::vector<std::string>{"g7", "g8", "g9", "g10", "g11", "g12"}));
   EXPECT_EQ(covered["bsd"], (std::vector<std::string>{"g7", "g8", "g9"}));
   EXPECT_EQ(covered["rmb"], (std::vector<std::string>{"g10", "g11", "g12"}));
+}
+
+TEST(HistoryEngineTest, AnEditionWithoutTheGradeFallsBackToItsFirstGrade) {
+  auto questionsOf = [](std::span<const HistoryFact> table) {
+    std::set<std::string> out;
+    for (const auto& row : table) out.insert(row.question);
+    return out;
+  };
+  const std::vector<std::tuple<std::string, std::string, std::set<std::string>>> cases = {
+      {"rmb", "g8", questionsOf(INST10())},
+      {"bsd", "g12", questionsOf(ANCIENT7())},
+  };
+  for (const auto& [edition, grade, expected] : cases) {
+    Random random(2);
+    auto problems =
+        generateGradeProblems(historyProblems(), edition, grade, {"ancient"}, 6, random);
+    ASSERT_EQ(problems.size(), 6u);
+    for (const auto& problem : problems) {
+      EXPECT_TRUE(expected.contains(problem.question)) << edition << " " << grade;
+    }
+  }
 }
 
 TEST(HistoryTablesTest, FactTablesHaveTheirRowsInForm) {
