@@ -4,8 +4,11 @@
 #include <map>
 
 #include "engine/grades.h"
+#include "generators/geography/geography_problems.h"
+#include "generators/history/history_problems.h"
 #include "generators/math/math_problems.h"
 #include "generators/physics/physics_problems.h"
+#include "generators/politics/politics_problems.h"
 
 namespace quillo {
 
@@ -13,6 +16,9 @@ const std::vector<Subject>& SUBJECTS() {
   static const std::vector<Subject> subjects = {
       {"math", "数学", &math::mathProblems()},
       {"physics", "物理", &physics::physicsProblems()},
+      {"history", "历史", &history::historyProblems()},
+      {"geography", "地理", &geography::geographyProblems()},
+      {"politics", "政治", &politics::politicsProblems()},
   };
   return subjects;
 }
