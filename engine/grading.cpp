@@ -193,6 +193,8 @@ std::u32string fillInKeyOf(const std::u32string& normalised) {
     // Full-width ASCII from a Chinese input method is the same character.
     if (c >= 0xFF01 && c <= 0xFF5E && c != U'～' && c != U'－') c -= 0xFEE0;
     if (c == U'《' || c == U'》') continue;
+    // Subscript digits are typed as plain digits: H2SO4 is H₂SO₄.
+    if (c >= U'₀' && c <= U'₉') c = U'0' + (c - U'₀');
     text.push_back(c);
   }
   text = lowerCase(text);
@@ -208,6 +210,11 @@ std::u32string fillInKeyOf(const std::u32string& normalised) {
       continue;
     }
     if (c == U'*') c = U'×';
+    // "6.02x10^23": a letter x between a number and a power of ten is a times sign.
+    if (c == U'x' && !out.empty() && isAsciiDigit(out.back()) &&
+        std::u32string_view(text).substr(i + 1, 2) == U"10") {
+      c = U'×';
+    }
     // A power typed with "^": 10^8 → 10⁸, m^3 → m³.
     if (c == U'^' && (isAsciiDigit(next) ||
                       (next == U'-' && i + 2 < text.size() && isAsciiDigit(text[i + 2])))) {

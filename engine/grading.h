@@ -20,12 +20,12 @@ bool isPinyinText(std::string_view text);
 // space, apostrophes, colons and hyphens removed.
 std::string looseLatin(std::string_view text);
 
-// The comparison key of the fill-in rules: `norm`, then full-width ASCII
-// folded, 《》 dropped, "->" read as "→", "*" as "×", "^8" as "⁸", the
-// remainder forms "余", "……", "..." read as one sign, the range and link
-// dashes (—, –, ~, -) read as "—", spaces dropped except between two words
-// or two numbers, commas and the like dropped between Chinese words, and a
-// unit tail spelled one way ("千米/时" = "km/h").
+// The comparison key of the fill-in rules: `norm`, then full-width ASCII and
+// subscript digits folded, 《》 dropped, "->" read as "→", "*" (and "x" before
+// "10") as "×", "^8" as "⁸", the remainder forms "余", "……", "..." read as one
+// sign, the range and link dashes (—, –, ~, -) read as "—", spaces dropped
+// except between two words or two numbers, commas and the like dropped between
+// Chinese words, and a unit tail spelled one way ("千米/时" = "km/h").
 std::string fillInKey(std::string_view text);
 
 // Fill-in verdict: equal after `norm`, the pinyin rule, equal keys, or the

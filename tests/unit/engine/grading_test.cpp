@@ -73,6 +73,11 @@ TEST(FillInGrading, FollowsTheLenientRules) {
       {"3×10⁸ m/s", "3*10^8 m/s", true},
       {"1.0×10³ kg/m³", "1.0×10^3 kg/m^3", true},
       {"3×10⁸ m/s", "3×10^9 m/s", false},
+      {"6.02×10²³", "6.02x10^23", true},
+      // Chemical formulas typed without subscripts.
+      {"H₂SO₄", "H2SO4", true},
+      {"H₂SO₄", "H2SO3", false},
+      {"2 : 1", "2:1", true},
       // Dash forms.
       {"35℃—42℃", "35℃-42℃", true},
       {"35℃—42℃", "35℃~42℃", true},
