@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "generators/math/upper_primary_answers.h"
 #include "generators/math/upper_primary_generators.h"
 #include "generators/math/upper_primary_stories.h"
 
@@ -592,6 +593,55 @@ TEST(UpperPrimaryTest, BoundaryCasesAreReachable) {
   }
   for (const auto& [question, answer] : problemsOf(g6FractionMul)) {
     EXPECT_TRUE(parseNumber(answer)->num < parseNumber(answer)->den) << question;
+  }
+}
+
+TEST(UpperPrimaryTest, AcceptedFormsAreTheOnesATeacherAccepts) {
+  struct Case {
+    const char* question;
+    const char* answer;
+    std::vector<std::string> accepted;
+  };
+  const std::vector<Case> cases = {
+      {"x + 13 = 40", "x = 27", {"27", "x=27"}},
+      {"8767 ÷ 27", "324 余 19", {"324……19", "324余19"}},
+      {"化简比：9 : 33", "3 : 11", {"3:11", "3∶11"}},
+      {"三角形中两个内角分别是 77° 和 73°，第三个内角", "30°", {"30度"}},
+      {"计算：1/2 + 4/5", "13/10", {"1.3"}},
+      {"计算：1/4 ÷ 2/3", "3/8", {"0.375"}},
+      {"63 : 36 的比值", "7/4", {"1.75"}},
+      {"一个圆柱底面半径 3 cm、高 2 cm，体积（π 取 3.14）", "56.52 cm³", {"56.52 立方厘米"}},
+      // No exact decimal, or a question that asks for the fraction itself.
+      {"计算：6/7 × 1/2", "3/7", {}},
+      {"6/18 化成最简分数", "1/3", {}},
+      {"0.25 化成最简分数", "1/4", {}},
+      {"40% 化成最简分数", "2/5", {}},
+      {"9/20 化成小数", "0.45", {}},
+      {"0.59 化成百分数", "59%", {}},
+      {"203 × 98", "19894", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(upperPrimaryAcceptedForms({c.question, c.answer}), c.accepted) << c.question;
+  }
+}
+
+// Over every draw, an accepted decimal or bare root has the value of the key.
+TEST(UpperPrimaryTest, AcceptedFormsKeepTheValue) {
+  for (Generator gen : {g4Div2Digit, g4TriangleAngle, g5Equation, g5Equation2, g5FracDecimal,
+                        g5SimplifyFrac, g6FractionMul, g6FractionDiv, g6FractionAddSub, g6Percent,
+                        g6SimplifyRatio, g6RatioCalc, g6PercentStory}) {
+    for (const auto& problem : draws(gen)) {
+      SCOPED_TRACE(problem.question + " → " + problem.answer);
+      for (const auto& form : upperPrimaryAcceptedForms(problem)) {
+        EXPECT_NE(form, problem.answer);
+        auto value = parseNumber(form);
+        if (!value) continue;
+        std::string key =
+            problem.answer.starts_with("x = ") ? problem.answer.substr(4) : problem.answer;
+        ASSERT_TRUE(parseNumber(key).has_value()) << form;
+        EXPECT_EQ(*value, *parseNumber(key)) << form;
+      }
+    }
   }
 }
 
