@@ -1,21 +1,24 @@
-// The other written forms a mathematics teacher accepts for a grade 4 to 6
-// answer, read from the problem's answer form and, where the form alone does
-// not settle it, from what the question asks.
+// Problems of grades 4 to 6 whose answer has more than one written form that a
+// mathematics teacher accepts: the answer in its standard form, and the other
+// forms in `accepted`. Spacing, remainder signs and unit spellings are left to
+// the grader, which already treats them alike.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/raw_problem.h"
 
 namespace quillo::math {
 
-// Alternatives to the answer, without the answer itself; empty when it has
-// one form. "x = 7" also "7" and "x=7"; "5 余 2" also "5……2"; "3 : 4" also
-// "3:4" and "3∶4"; "30°" also "30度"; "7/4" as the result of a calculation or
-// a ratio value also "1.75"; "56.52 cm³" also "56.52 立方厘米". A question
-// that asks for a lowest-terms fraction, a decimal or a percentage takes only
-// the form it asks for.
-std::vector<std::string> upperPrimaryAcceptedForms(const RawProblem& problem);
+// "x = 7", also "7".
+RawProblem equationProblem(std::string question, long long root);
+// fracStr(numerator, denominator), also its exact decimal when it has one and
+// is not whole ("13/10" also "1.3"). For calculations and ratio values only: a
+// question asking for a fraction in lowest terms takes that form alone.
+RawProblem fractionValueProblem(std::string question, long long numerator, long long denominator);
+// "3 : 4", also with the ratio sign "3∶4" of printed textbooks.
+RawProblem ratioProblem(std::string question, long long first, long long second);
+// "30°", also "30度".
+RawProblem angleProblem(std::string question, long long degrees);
 
 }  // namespace quillo::math

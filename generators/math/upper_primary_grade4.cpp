@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "generators/math/story_wordings.h"
+#include "generators/math/upper_primary_answers.h"
 #include "generators/math/upper_primary_generators.h"
 #include "generators/math/upper_primary_stories.h"
 #include "generators/shared/numeric.h"
@@ -111,8 +112,8 @@ RawProblem g4DecimalShift(Random& random) {
 RawProblem g4TriangleAngle(Random& random) {
   long long a = randInt(random, 20, 80);
   long long b = randInt(random, 20, 160 - a);
-  return {"三角形中两个内角分别是 " + str(a) + "° 和 " + str(b) + "°，第三个内角",
-          str(180 - a - b) + "°"};
+  return angleProblem("三角形中两个内角分别是 " + str(a) + "° 和 " + str(b) + "°，第三个内角",
+                      180 - a - b);
 }
 
 RawProblem g4RouteWork(Random& random) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generators/math/story_wordings.h"
+#include "generators/math/upper_primary_answers.h"
 #include "generators/math/upper_primary_generators.h"
 #include "generators/math/upper_primary_stories.h"
 #include "generators/shared/numeric.h"
@@ -16,11 +17,6 @@ namespace {
 // A count of tenths as a decimal.
 std::string tenths(long long count) {
   return decStr(count, 10);
-}
-
-// The answer of an equation in x.
-std::string root(long long x) {
-  return "x = " + str(x);
 }
 
 // The coefficient of x as a textbook writes it: "x" for 1, "3x" for 3.
@@ -85,36 +81,36 @@ RawProblem g5Equation(Random& random) {
     case Form::add: {
       long long x = randInt(random, 1, 50);
       long long a = randInt(random, 1, 20);
-      return {"x + " + str(a) + " = " + str(x + a), root(x)};
+      return equationProblem("x + " + str(a) + " = " + str(x + a), x);
     }
     case Form::sub: {
       long long x = randInt(random, 21, 60);
       long long a = randInt(random, 1, 20);
-      return {"x - " + str(a) + " = " + str(x - a), root(x)};
+      return equationProblem("x - " + str(a) + " = " + str(x - a), x);
     }
     case Form::revSub: {
       long long a = randInt(random, 5, 30);
       long long x = randInt(random, 1, a - 1);
-      return {str(a) + " - x = " + str(a - x), root(x)};
+      return equationProblem(str(a) + " - x = " + str(a - x), x);
     }
     case Form::mul: {
       long long a = randInt(random, 2, 9);
       long long x = randInt(random, 2, 12);
-      return {str(a) + "x = " + str(a * x), root(x)};
+      return equationProblem(str(a) + "x = " + str(a * x), x);
     }
     case Form::div:
       break;
   }
   long long a = randInt(random, 2, 9);
   long long b = randInt(random, 1, 15);
-  return {"x ÷ " + str(a) + " = " + str(b), root(a * b)};
+  return equationProblem("x ÷ " + str(a) + " = " + str(b), a * b);
 }
 
 RawProblem g5Equation2(Random& random) {
   long long a = randInt(random, 2, 8);
   long long b = randInt(random, 1, 8);
   long long x = randInt(random, 2, 20);
-  return {xTerm(a) + " + " + xTerm(b) + " = " + str((a + b) * x), root(x)};
+  return equationProblem(xTerm(a) + " + " + xTerm(b) + " = " + str((a + b) * x), x);
 }
 
 RawProblem g5PolygonArea(Random& random) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generators/math/story_wordings.h"
+#include "generators/math/upper_primary_answers.h"
 #include "generators/math/upper_primary_generators.h"
 #include "generators/math/upper_primary_stories.h"
 #include "generators/shared/numeric.h"
@@ -45,12 +46,12 @@ ProperPair properPair(Random& random) {
 
 RawProblem g6FractionMul(Random& random) {
   auto [a, b, c, d] = properPair(random);
-  return {"计算：" + fraction(a, b) + " × " + fraction(c, d), fracStr(a * c, b * d)};
+  return fractionValueProblem("计算：" + fraction(a, b) + " × " + fraction(c, d), a * c, b * d);
 }
 
 RawProblem g6FractionDiv(Random& random) {
   auto [a, b, c, d] = properPair(random);
-  return {"计算：" + fraction(a, b) + " ÷ " + fraction(c, d), fracStr(a * d, b * c)};
+  return fractionValueProblem("计算：" + fraction(a, b) + " ÷ " + fraction(c, d), a * d, b * c);
 }
 
 RawProblem g6FractionAddSub(Random& random) {
@@ -71,8 +72,8 @@ RawProblem g6FractionAddSub(Random& random) {
     long long n1 = randInt(random, 1, d1 - 1);
     if (coin(random)) {
       long long n2 = randInt(random, 1, d2 - 1);
-      return {"计算：" + fraction(n1, d1) + " + " + fraction(n2, d2),
-              fracStr(n1 * common / d1 + n2 * common / d2, common)};
+      return fractionValueProblem("计算：" + fraction(n1, d1) + " + " + fraction(n2, d2),
+                                  n1 * common / d1 + n2 * common / d2, common);
     }
     long long first = n1 * common / d1;
     long long n2 = randInt(random, 1, d2 - 1);
@@ -82,8 +83,8 @@ RawProblem g6FractionAddSub(Random& random) {
     }
     long long second = n2 * common / d2;
     if (first <= second) continue;
-    return {"计算：" + fraction(n1, d1) + " - " + fraction(n2, d2),
-            fracStr(first - second, common)};
+    return fractionValueProblem("计算：" + fraction(n1, d1) + " - " + fraction(n2, d2),
+                                first - second, common);
   }
 }
 
@@ -122,14 +123,14 @@ RawProblem g6Percent(Random& random) {
 RawProblem g6SimplifyRatio(Random& random) {
   auto [m, n] = coprimeTerms(random, 12);
   long long k = randInt(random, 2, 9);
-  return {"化简比：" + str(m * k) + " : " + str(n * k), str(m) + " : " + str(n)};
+  return ratioProblem("化简比：" + str(m * k) + " : " + str(n * k), m, n);
 }
 
 RawProblem g6RatioCalc(Random& random) {
   if (coin(random)) {
     long long k = randInt(random, 2, 9);
     auto [m, n] = coprimeTerms(random, 9);
-    return {str(m * k) + " : " + str(n * k) + " 的比值", fracStr(m, n)};
+    return fractionValueProblem(str(m * k) + " : " + str(n * k) + " 的比值", m, n);
   }
   auto [m, n] = coprimeTerms(random, 9);
   long long x = randInt(random, 2, 20);

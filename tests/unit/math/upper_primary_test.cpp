@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/forms.h"
+#include "engine/grading.h"
 #include "generators/math/upper_primary_answers.h"
 #include "generators/math/upper_primary_generators.h"
 #include "generators/math/upper_primary_stories.h"
@@ -596,44 +598,54 @@ TEST(UpperPrimaryTest, BoundaryCasesAreReachable) {
   }
 }
 
-TEST(UpperPrimaryTest, AcceptedFormsAreTheOnesATeacherAccepts) {
+// What a pupil may type, graded as a fill-in item by the real grader.
+TEST(UpperPrimaryTest, FillInAcceptsTheFormsATeacherAccepts) {
   struct Case {
-    const char* question;
-    const char* answer;
-    std::vector<std::string> accepted;
+    RawProblem problem;
+    std::vector<std::string> right;
+    std::vector<std::string> wrong;
   };
   const std::vector<Case> cases = {
-      {"x + 13 = 40", "x = 27", {"27", "x=27"}},
-      {"8767 ÷ 27", "324 余 19", {"324……19", "324余19"}},
-      {"化简比：9 : 33", "3 : 11", {"3:11", "3∶11"}},
-      {"三角形中两个内角分别是 77° 和 73°，第三个内角", "30°", {"30度"}},
-      {"计算：1/2 + 4/5", "13/10", {"1.3"}},
-      {"计算：1/4 ÷ 2/3", "3/8", {"0.375"}},
-      {"63 : 36 的比值", "7/4", {"1.75"}},
-      {"一个圆柱底面半径 3 cm、高 2 cm，体积（π 取 3.14）", "56.52 cm³", {"56.52 立方厘米"}},
-      // No exact decimal, or a question that asks for the fraction itself.
-      {"计算：6/7 × 1/2", "3/7", {}},
-      {"6/18 化成最简分数", "1/3", {}},
-      {"0.25 化成最简分数", "1/4", {}},
-      {"40% 化成最简分数", "2/5", {}},
-      {"9/20 化成小数", "0.45", {}},
-      {"0.59 化成百分数", "59%", {}},
-      {"203 × 98", "19894", {}},
+      {equationProblem("x + 13 = 40", 27), {"x = 27", "x=27", "27"}, {"x = 28", "28", "x"}},
+      {RawProblem{"8767 ÷ 27", "324 余 19"}, {"324余19", "324……19"}, {"324", "19"}},
+      {fractionValueProblem("计算：1/2 + 4/5", 13, 10), {"13/10", "1.3"}, {"26/20", "1", "13"}},
+      {fractionValueProblem("计算：1/4 ÷ 2/3", 3, 8), {"0.375"}, {"0.38", "6/16"}},
+      {fractionValueProblem("计算：6/7 × 1/2", 3, 7), {"3/7"}, {"0.43", "6/14"}},
+      {fractionValueProblem("计算：2/4 ÷ 1/2", 1, 1), {"1"}, {"1/1"}},
+      {fractionValueProblem("63 : 36 的比值", 7, 4), {"7/4", "1.75"}, {"7 : 4", "7:4"}},
+      {ratioProblem("化简比：9 : 33", 3, 11),
+       {"3 : 11", "3:11", "3∶11", "3：11"},
+       {"9 : 33", "3/11"}},
+      {angleProblem("三角形中两个内角分别是 77° 和 73°，第三个内角", 30),
+       {"30°", "30度", "30"},
+       {"31°", "150°"}},
+      {RawProblem{"一个圆柱底面半径 3 cm、高 2 cm，体积（π 取 3.14）", "56.52 cm³"},
+       {"56.52 立方厘米", "56.52cm³", "56.52"},
+       {"56.52 cm²", "56.5"}},
+      {RawProblem{"6/18 化成最简分数", "1/3"}, {"1/3"}, {"2/6", "6/18", "0.33"}},
+      {RawProblem{"0.59 化成百分数", "59%"}, {"59%", "59"}, {"0.59"}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(upperPrimaryAcceptedForms({c.question, c.answer}), c.accepted) << c.question;
+    QuizItem item = blankItem(fromRawProblem(c.problem));
+    for (const auto& typed : c.right) {
+      EXPECT_TRUE(checkAnswer(item, typed)) << c.problem.question << " ← " << typed;
+    }
+    for (const auto& typed : c.wrong) {
+      EXPECT_FALSE(checkAnswer(item, typed)) << c.problem.question << " ← " << typed;
+    }
   }
 }
 
-// Over every draw, an accepted decimal or bare root has the value of the key.
+// Over every draw, each accepted form has the value of the key and grades right.
 TEST(UpperPrimaryTest, AcceptedFormsKeepTheValue) {
-  for (Generator gen : {g4Div2Digit, g4TriangleAngle, g5Equation, g5Equation2, g5FracDecimal,
-                        g5SimplifyFrac, g6FractionMul, g6FractionDiv, g6FractionAddSub, g6Percent,
-                        g6SimplifyRatio, g6RatioCalc, g6PercentStory}) {
+  for (Generator gen : {g4TriangleAngle, g5Equation, g5Equation2, g6FractionMul, g6FractionDiv,
+                        g6FractionAddSub, g6SimplifyRatio, g6RatioCalc}) {
     for (const auto& problem : draws(gen)) {
       SCOPED_TRACE(problem.question + " → " + problem.answer);
-      for (const auto& form : upperPrimaryAcceptedForms(problem)) {
+      QuizItem item = blankItem(fromRawProblem(problem));
+      for (const auto& form : problem.accepted) {
         EXPECT_NE(form, problem.answer);
+        EXPECT_TRUE(checkAnswer(item, form)) << form;
         auto value = parseNumber(form);
         if (!value) continue;
         std::string key =
