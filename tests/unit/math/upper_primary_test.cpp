@@ -15,6 +15,7 @@
 
 #include "engine/forms.h"
 #include "engine/grading.h"
+#include "generators/math/math_problems.h"
 #include "generators/math/upper_primary_answers.h"
 #include "generators/math/upper_primary_generators.h"
 #include "generators/math/upper_primary_stories.h"
@@ -655,6 +656,29 @@ TEST(UpperPrimaryTest, AcceptedFormsKeepTheValue) {
       }
     }
   }
+}
+
+// No draw of any grade 4 to 6 type shows a zero operand, a divisor or
+// denominator of 0, a coefficient written "1x" or a negative answer.
+TEST(UpperPrimaryTest, NoDegenerateDrawReachesAPupil) {
+  static const std::regex ZERO_OPERAND(R"((^|[ (])0%?($|[ )]))");
+  static const std::regex ZERO_DIVISOR(R"((÷ |/)0(?![.\d]))");
+  static const std::regex UNIT_COEFFICIENT(R"((^|[^\d.])1x)");
+  int types = 0;
+  for (const auto& grade : mathProblems().grades) {
+    if (grade.value != "g4" && grade.value != "g5" && grade.value != "g6") continue;
+    for (const auto& type : grade.types) {
+      ++types;
+      for (const auto& problem : draws(type.gen)) {
+        SCOPED_TRACE(type.key + ": " + problem.question + " → " + problem.answer);
+        EXPECT_FALSE(std::regex_search(problem.question, ZERO_OPERAND));
+        EXPECT_FALSE(std::regex_search(problem.question, ZERO_DIVISOR));
+        EXPECT_FALSE(std::regex_search(problem.question, UNIT_COEFFICIENT));
+        EXPECT_FALSE(problem.answer.starts_with("-"));
+      }
+    }
+  }
+  EXPECT_EQ(types, 27);
 }
 
 }  // namespace
