@@ -13,5 +13,7 @@ struct StoryWording {
 };
 
 std::span<const StoryWording> STORY_WORDINGS();
+// The sentences of the grade 4 to 6 story types (see upper_primary_stories.h).
+std::span<const StoryWording> UPPER_PRIMARY_STORIES();
 
 }  // namespace quillo::math

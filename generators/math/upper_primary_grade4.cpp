@@ -1,0 +1,145 @@
+// Grade 4: multiplication and division by two-digit numbers, decimal addition
+// and subtraction, mixed operations, shortcuts, the decimal point, the angle
+// sum of a triangle and rate stories.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "generators/math/story_wordings.h"
+#include "generators/math/upper_primary_answers.h"
+#include "generators/math/upper_primary_generators.h"
+#include "generators/math/upper_primary_stories.h"
+#include "generators/shared/numeric.h"
+
+namespace quillo::math {
+
+RawProblem g4Mul2Digit(Random& random) {
+  long long a = randInt(random, 100, 999);
+  long long b = randInt(random, 11, 99);
+  return {str(a) + " × " + str(b), str(a * b)};
+}
+
+RawProblem g4Div2Digit(Random& random) {
+  long long b = randInt(random, 11, 99);
+  // One below the largest quotient, so the dividend stays within four digits.
+  long long q = randInt(random, 2, 9999 / b - 1);
+  if (random.next() < 0.3) {
+    long long r = randInt(random, 1, b - 1);
+    return {str(b * q + r) + " ÷ " + str(b), str(q) + " 余 " + str(r)};
+  }
+  return {str(b * q) + " ÷ " + str(b), str(q)};
+}
+
+RawProblem g4DecimalAddSub(Random& random) {
+  long long scale = pick(random, {10LL, 100LL});
+  long long a = randInt(random, 1, 999);
+  long long b = randInt(random, 1, 999);
+  if (coin(random)) {
+    return {decStr(a, scale) + " + " + decStr(b, scale), decStr(a + b, scale)};
+  }
+  // The minuend must be the larger, so the difference is positive.
+  while (a <= b) {
+    a = randInt(random, 1, 999);
+    b = randInt(random, 1, 999);
+  }
+  return {decStr(a, scale) + " - " + decStr(b, scale), decStr(a - b, scale)};
+}
+
+RawProblem g4MixedOps(Random& random) {
+  enum class Form { addMul, mulSub, parenAdd, subDiv, mulParen };
+  static const std::vector<Form> FORMS = {Form::addMul, Form::mulSub, Form::parenAdd, Form::subDiv,
+                                          Form::mulParen};
+  switch (pick(random, FORMS)) {
+    case Form::addMul: {
+      long long a = randInt(random, 1, 50);
+      long long b = randInt(random, 2, 9);
+      long long c = randInt(random, 2, 9);
+      return {str(a) + " + " + str(b) + " × " + str(c), str(a + b * c)};
+    }
+    case Form::mulSub: {
+      long long a = randInt(random, 2, 9);
+      long long b = randInt(random, 2, 9);
+      long long c = randInt(random, 1, a * b);
+      return {str(a) + " × " + str(b) + " - " + str(c), str(a * b - c)};
+    }
+    case Form::parenAdd: {
+      long long a = randInt(random, 1, 20);
+      long long b = randInt(random, 1, 20);
+      long long c = randInt(random, 2, 9);
+      return {"(" + str(a) + " + " + str(b) + ") × " + str(c), str((a + b) * c)};
+    }
+    case Form::subDiv: {
+      long long c = randInt(random, 2, 9);
+      long long k = randInt(random, 1, 55 / c);
+      long long a = randInt(random, k * c + 1, 60);
+      return {str(a) + " - " + str(k * c) + " ÷ " + str(c), str(a - k)};
+    }
+    case Form::mulParen:
+      break;
+  }
+  long long b = randInt(random, 3, 12);
+  long long c = randInt(random, 1, b - 1);
+  long long a = randInt(random, 2, 9);
+  return {str(a) + " × (" + str(b) + " - " + str(c) + ")", str(a * (b - c))};
+}
+
+RawProblem g4SimplifyCalc(Random& random) {
+  // Factor pairs whose product is a round number.
+  static const std::vector<std::pair<long long, long long>> ROUND_PAIRS = {
+      {2, 50}, {4, 25}, {5, 20}, {2, 5}, {8, 125}};
+  if (coin(random)) {
+    auto [k1, k2] = pick(random, ROUND_PAIRS);
+    long long a = randInt(random, 13, 99);
+    return {str(a) + " × " + str(k1) + " × " + str(k2), str(a * k1 * k2)};
+  }
+  long long b = randInt(random, 13, 87);
+  long long c = 100 - b;
+  long long a = randInt(random, 11, 899);
+  return {str(a) + " + " + str(b) + " + " + str(c), str(a + b + c)};
+}
+
+RawProblem g4DecimalShift(Random& random) {
+  long long n = randInt(random, 105, 9995);
+  bool right = coin(random);
+  long long places = randInt(random, 1, 2);
+  long long factor = places == 1 ? 10 : 100;
+  std::string question = decStr(n, 100) + " 的小数点向" + (right ? "右" : "左") + "移动" +
+                         (places == 1 ? "一" : "两") + "位";
+  // Moving left widens the scale, so no digit is lost.
+  return {question, right ? decStr(n * factor, 100) : decStr(n, 100 * factor)};
+}
+
+RawProblem g4TriangleAngle(Random& random) {
+  long long a = randInt(random, 20, 80);
+  long long b = randInt(random, 20, 160 - a);
+  return angleProblem("三角形中两个内角分别是 " + str(a) + "° 和 " + str(b) + "°，第三个内角",
+                      180 - a - b);
+}
+
+RawProblem g4RouteWork(Random& random) {
+  enum class Form { distance, speedTime, unitPrice };
+  static const std::vector<Form> FORMS = {Form::distance, Form::speedTime, Form::unitPrice};
+  switch (pick(random, FORMS)) {
+    case Form::distance: {
+      long long v = pick(random, {50LL, 60LL, 70LL, 80LL, 90LL});
+      long long t = randInt(random, 2, 12);
+      return {fillWording(pick(random, upperPrimaryStories("distance")), {v, t}), str(v * t)};
+    }
+    case Form::speedTime: {
+      long long v = pick(random, {50LL, 60LL, 80LL, 100LL, 120LL});
+      long long t = randInt(random, 2, 10);
+      return {fillWording(pick(random, upperPrimaryStories("speedTime")), {v * t, v}), str(t)};
+    }
+    case Form::unitPrice:
+      break;
+  }
+  long long n = pick(random, {3LL, 4LL, 5LL});
+  long long price = randInt(random, 1, 5);
+  long long c = randInt(random, 2, 9);
+  // Asking the price of the count already given would state the answer.
+  while (c == n) c = randInt(random, 2, 9);
+  return {fillWording(pick(random, upperPrimaryStories("unitPrice")), {n, n * price, c}),
+          str(price * c)};
+}
+
+}  // namespace quillo::math
