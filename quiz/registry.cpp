@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/grades.h"
+#include "generators/biology/biology_problems.h"
 #include "generators/chemistry/chemistry_problems.h"
 #include "generators/math/math_problems.h"
 
@@ -13,6 +14,7 @@ const std::vector<Subject>& SUBJECTS() {
   static const std::vector<Subject> subjects = {
       {"math", "数学", &math::mathProblems()},
       {"chemistry", "化学", &chemistry::chemistryProblems()},
+      {"biology", "生物", &biology::biologyProblems()},
   };
   return subjects;
 }
