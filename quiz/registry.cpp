@@ -4,6 +4,8 @@
 #include <map>
 
 #include "engine/grades.h"
+#include "generators/biology/biology_problems.h"
+#include "generators/chemistry/chemistry_problems.h"
 #include "generators/geography/geography_problems.h"
 #include "generators/history/history_problems.h"
 #include "generators/math/math_problems.h"
@@ -16,6 +18,8 @@ const std::vector<Subject>& SUBJECTS() {
   static const std::vector<Subject> subjects = {
       {"math", "数学", &math::mathProblems()},
       {"physics", "物理", &physics::physicsProblems()},
+      {"chemistry", "化学", &chemistry::chemistryProblems()},
+      {"biology", "生物", &biology::biologyProblems()},
       {"history", "历史", &history::historyProblems()},
       {"geography", "地理", &geography::geographyProblems()},
       {"politics", "政治", &politics::politicsProblems()},

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+
+#include "generators/biology/biology_generators.h"
+#include "generators/biology/biology_problems.h"
+#include "generators/biology/biology_tables.h"
+#include "quiz/registry.h"
+
+namespace quillo::biology {
+namespace {
+
+constexpr int DRAWS = 600;
+
+TEST(BiologyFacts, QuestionsAreUniqueAndEndOpen) {
+  std::set<std::string> questions;
+  for (const auto& fact : FACTS()) {
+    std::string question = fact.question;
+    EXPECT_TRUE(questions.insert(question).second) << question;
+    EXPECT_FALSE(question.ends_with("？")) << question;
+  }
+}
+
+// The dominant-to-recessive ratio follows from the two genotypes' gametes.
+TEST(BiologyCrosses, RatiosFollowFromTheGenotypes) {
+  for (const auto& cross : CROSSES()) {
+    int dominant = 0, recessive = 0;
+    for (char a : std::string(cross.first)) {
+      for (char b : std::string(cross.second)) {
+        (a == 'A' || b == 'A' ? dominant : recessive) += 1;
+      }
+    }
+    std::string ratio = recessive == 0 ? "全为显性"
+                                       : std::to_string(dominant / recessive) + " : " +
+                                             std::to_string(recessive / recessive);
+    EXPECT_EQ(ratio, cross.ratio) << cross.first << " × " << cross.second;
+  }
+}
+
+TEST(BiologyGenerators, MicroscopeMagnificationIsEyepieceTimesObjective) {
+  std::set<std::string> answers;
+  for (int seed = 0; seed < DRAWS; ++seed) {
+    Random random(static_cast<std::uint64_t>(seed));
+    RawProblem problem = g7Microscope(random);
+    if (!problem.question.starts_with("目镜")) continue;
+    int eyepiece = 0, objective = 0;
+    ASSERT_EQ(std::sscanf(problem.question.c_str(), "目镜 %d×、物镜 %d×", &eyepiece, &objective), 2)
+        << problem.question;
+    EXPECT_EQ(problem.answer, std::to_string(eyepiece * objective) + " 倍");
+    answers.insert(problem.answer);
+  }
+  EXPECT_TRUE(answers.contains("675 倍"));
+  EXPECT_TRUE(answers.contains("50 倍"));
+}
+
+TEST(BiologyGenerators, PopulationEstimatesAreWholeAndInRange) {
+  int estimates = 0;
+  for (int seed = 0; seed < DRAWS; ++seed) {
+    Random random(static_cast<std::uint64_t>(seed));
+    RawProblem problem = g12Evolution(random);
+    if (!problem.question.starts_with("标志重捕法")) continue;
+    int marked = 0, recaptured = 0, markedAgain = 0;
+    ASSERT_EQ(std::sscanf(problem.question.c_str(),
+                          "标志重捕法调查种群数量：首次捕获并标记 %d 只，重捕 %d 只中带标记 %d 只",
+                          &marked, &recaptured, &markedAgain),
+              3)
+        << problem.question;
+    int estimate = std::stoi(problem.answer);
+    EXPECT_EQ(estimate * markedAgain, marked * recaptured) << problem.question;
+    EXPECT_GE(estimate, 75);
+    EXPECT_LE(estimate, 600);
+    ++estimates;
+  }
+  EXPECT_GT(estimates, DRAWS / 3);
+}
+
+TEST(BiologyGenerators, CrossAnswersKeepTheGenotypeRatio) {
+  for (int seed = 0; seed < DRAWS; ++seed) {
+    Random random(static_cast<std::uint64_t>(seed));
+    RawProblem problem = g11Cross(random);
+    if (problem.question.find("基因型 AA 与 Aa") != std::string::npos) {
+      EXPECT_EQ(problem.answer, "全为显性");
+    }
+    if (problem.question.find("基因型 Aa 与 Aa") != std::string::npos) {
+      EXPECT_EQ(problem.answer, "3 : 1");
+    }
+  }
+}
+
+// Only the types of the asked tier come back, by their shape or table.
+TEST(BiologyRegistry, TiersNarrowTheTypes) {
+  const SubjectEngine& engine = biologyProblems();
+  Random random(11);
+  for (const auto& problem : genOne(engine, "pep", "g7", 2, 30, nullptr, random)) {
+    std::string question = problem.question;
+    bool microscope = question.starts_with("目镜");
+    for (const auto& fact : FACTS()) {
+      if (question == fact.question) microscope = std::string(fact.kind) == "microscope";
+    }
+    EXPECT_TRUE(microscope) << question;
+  }
+  for (const auto& problem : genOne(engine, "pep", "g11", 3, 30, nullptr, random)) {
+    bool laws = false;
+    for (const auto& fact : FACTS()) {
+      if (problem.question == fact.question) laws = std::string(fact.kind) == "laws";
+    }
+    EXPECT_TRUE(laws) << problem.question;
+  }
+}
+
+TEST(BiologyRegistry, EditionsMoveGeneticsToGradeEight) {
+  std::map<std::string, const Edition*> editions;
+  for (const auto& edition : biologyProblems().editions) editions[edition.value] = &edition;
+  ASSERT_EQ(editions.size(), 4u);
+  for (const char* value : {"sj", "bsd", "jn"}) {
+    const Edition& edition = *editions.at(value);
+    for (const auto& grade : edition.grades) {
+      if (grade.value == "g8") {
+        ASSERT_EQ(grade.types.size(), 3u) << value;
+        EXPECT_EQ(grade.types[2].key, "genetics") << value;
+      }
+      if (grade.value == "g9") {
+        ASSERT_EQ(grade.types.size(), 1u) << value;
+        EXPECT_EQ(grade.types[0].key, "eco") << value;
+      }
+    }
+  }
+  EXPECT_EQ(editions.at("jn")->grades.size(), 3u);
+  EXPECT_EQ(editions.at("jn")->grades.back().value, "g9");
+  EXPECT_EQ(editions.at("bsd")->grades.size(), 6u);
+}
+
+}  // namespace
+}  // namespace quillo::biology
