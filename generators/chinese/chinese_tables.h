@@ -38,9 +38,12 @@ struct PolyphoneReading {
   const char* reading;
 };
 
+// Two near-synonyms with their tone-marked readings.
 struct SynonymPair {
   const char* word;
+  const char* wordPinyin;
   const char* synonym;
+  const char* synonymPinyin;
 };
 
 // Two look-alike characters and a word that uses `answer`, one of them.

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/text.h"
 #include "generators/chinese/chinese_frames.h"
 #include "generators/chinese/chinese_generators.h"
 #include "generators/chinese/chinese_tables.h"
@@ -19,12 +18,11 @@ RawProblem antonymOf(const std::string& word, const std::string& antonym) {
   return {"写出" + quoted(word) + "的反义词", antonym};
 }
 
-// A near-synonym has rivals ("美丽": 漂亮, 秀丽, 好看), so the question gives
-// its first character and asks for the rest: "写出“美丽”的近义词：漂（ ）" → "亮".
-RawProblem synonymOf(const std::string& word, const std::string& synonym) {
-  std::u32string characters = toCodePoints(synonym);
-  return {"写出" + quoted(word) + "的近义词：" + toUtf8(characters.substr(0, 1)) + "（ ）",
-          toUtf8(characters.substr(1))};
+// A word has several near-synonyms ("美丽": 漂亮, 秀丽, 好看), so the question
+// gives the reading of the one it asks for: "写出“美丽”的近义词（piào liang）".
+RawProblem synonymOf(const std::string& word, const std::string& synonym,
+                     const std::string& reading) {
+  return {"写出" + quoted(word) + "的近义词（" + reading + "）", synonym};
 }
 
 RawProblem polyphoneOf(const PolyphoneReading& row) {
@@ -72,7 +70,7 @@ RawProblem g2Polyphone(Random& random) {
 
 RawProblem g2Synonym(Random& random) {
   const auto& row = pick(random, SYNONYM2());
-  return synonymOf(row.word, row.synonym);
+  return synonymOf(row.word, row.synonym, row.synonymPinyin);
 }
 
 RawProblem g2Antonym(Random& random) {
@@ -154,7 +152,7 @@ RawProblem g5IdiomMean(Random& random) {
 
 RawProblem g5Synonym(Random& random) {
   const auto& row = pick(random, SYNONYM2());
-  return synonymOf(row.synonym, row.word);
+  return synonymOf(row.synonym, row.word, row.wordPinyin);
 }
 
 RawProblem g6Poem(Random& random) {

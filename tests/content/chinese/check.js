@@ -62,6 +62,12 @@ for (const row of readTable("pinyin_words4.tsv")) {
   expect("pinyinWord", row.word, row.pinyin, pinyin(row.word));
 }
 
+// The readings a near-synonym question gives as its hint.
+for (const row of readTable("synonym2.tsv")) {
+  expect("pinyinWord", row.word, row.wordPinyin, pinyin(row.word));
+  expect("pinyinWord", row.synonym, row.synonymPinyin, pinyin(row.synonym));
+}
+
 for (const row of readTable("strokes1.tsv")) {
   expect("strokes", row.character, String(row.strokes), String(cnchar.stroke(row.character)));
 }

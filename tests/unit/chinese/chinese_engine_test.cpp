@@ -80,12 +80,10 @@ TEST(ChineseGenerators, PairTypesAskInTheirOwnDirection) {
     backward[std::string("写出“") + row.antonym + "”的反义词"] = row.word;
   }
   for (const auto& row : SYNONYM2()) {
-    auto synonym = toCodePoints(row.synonym);
-    auto word = toCodePoints(row.word);
-    synonyms[std::string("写出“") + row.word + "”的近义词：" + toUtf8(synonym.substr(0, 1)) +
-             "（ ）"] = toUtf8(synonym.substr(1));
-    reverseSynonyms[std::string("写出“") + row.synonym + "”的近义词：" + toUtf8(word.substr(0, 1)) +
-                    "（ ）"] = toUtf8(word.substr(1));
+    synonyms[std::string("写出“") + row.word + "”的近义词（" + row.synonymPinyin + "）"] =
+        row.synonym;
+    reverseSynonyms[std::string("写出“") + row.synonym + "”的近义词（" + row.wordPinyin + "）"] =
+        row.word;
   }
   std::vector<Case> cases = {{"g1Antonym", g1Antonym, forward},
                              {"g2Antonym", g2Antonym, backward},
@@ -97,6 +95,7 @@ TEST(ChineseGenerators, PairTypesAskInTheirOwnDirection) {
       auto it = test.expected.find(problem.question);
       ASSERT_NE(it, test.expected.end()) << test.name << ": " << problem.question;
       EXPECT_EQ(problem.answer, it->second) << test.name;
+      EXPECT_EQ(problem.question.find(problem.answer), std::string::npos) << problem.question;
       seen.insert(problem.question);
     }
     EXPECT_EQ(seen.size(), test.expected.size()) << test.name << " leaves rows undrawn";
