@@ -158,6 +158,16 @@ for (const name of poemTables) {
 }
 for (const row of readTable("poet_author.tsv")) checkCouplet("poem", row.couplet, row.poet);
 
+// Classical quotations stand word for word in their source.
+function checkQuote(text) {
+  const found = units.some((unit) => unit.bare.includes(bare(text)));
+  expect("quote", text, "found", found ? "found" : "not found");
+}
+for (const file of ["wenyan7.tsv", "wenyan10.tsv", "xuci9.tsv"]) {
+  for (const row of readTable(file)) checkQuote(row.quote.replace(/[“”]/g, ""));
+}
+for (const row of readTable("tongjia11.tsv")) checkQuote(row.sentence);
+
 for (const key of Object.keys(reviewed).flatMap((kind) =>
   Object.keys(reviewed[kind]).map((key) => kind + "/" + key))) {
   if (!usedExceptions.has(key)) failures.push(`hand_reviewed.json ${key}: no such row in the tables`);
