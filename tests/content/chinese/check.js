@@ -1,9 +1,11 @@
 // Checks the Chinese content tables against independent datasets:
 //   pinyin-pro      readings of characters and words in context
 //   cnchar          stroke counts; cnchar-radical: radicals
-//   chinese-poetry  the Tang and Song poems, Song ci, Yuan qu, the Book of Songs,
-//                   the Chu ci, the Analects, Mencius, Cao Cao's poems and the
-//                   Guwen guanzhi (traditional texts made simplified with cnchar-trad)
+//   chinese-poetry  wording, punctuation and author of poem lines, and the
+//                   wording of classical quotations: Tang and Song poems, Song
+//                   ci, Yuan qu, the Book of Songs, the Chu ci, the Analects,
+//                   Mencius, Cao Cao's poems and the Guwen guanzhi (traditional
+//                   texts made simplified with cnchar-trad)
 // Rows where a dataset is known to differ from the current textbooks are listed
 // in hand_reviewed.json with the reason; each must still differ, so the list
 // never outlives its rows.
@@ -132,7 +134,12 @@ const bare = (text) =>
     .map((character) => simplified.get(character) || character)
     .filter((character) => /\p{Script=Han}/u.test(character))
     .join("");
+const simplify = (text) =>
+  Array.from(text)
+    .map((character) => simplified.get(character) || character)
+    .join("");
 for (const unit of units) {
+  unit.simplified = simplify(unit.text);
   unit.bare = bare(unit.text);
   unit.authorBare = bare(unit.author);
 }
@@ -145,6 +152,11 @@ function checkCouplet(kind, text, author) {
   const byAuthor = authors.some((name) => name.endsWith(bare(author)));
   if (found.length) theirs = byAuthor ? author : "by " + authors.join("/");
   expect(kind, text, author, theirs);
+  // Where the source has the lines, it joins them with the same punctuation.
+  if (found.length) {
+    const joined = found.some((unit) => unit.simplified.includes(text));
+    expect("punctuation", text, "as quoted", joined ? "as quoted" : "punctuated otherwise");
+  }
 }
 
 const poemTables = ["poems5", "poems6", "poems7", "poems8b", "poems9", "poems10", "poems11", "poems12"];
