@@ -6,6 +6,7 @@
 #include "engine/grades.h"
 #include "generators/biology/biology_problems.h"
 #include "generators/chemistry/chemistry_problems.h"
+#include "generators/chinese/chinese_problems.h"
 #include "generators/geography/geography_problems.h"
 #include "generators/history/history_problems.h"
 #include "generators/math/math_problems.h"
@@ -17,6 +18,7 @@ namespace quillo {
 const std::vector<Subject>& SUBJECTS() {
   static const std::vector<Subject> subjects = {
       {"math", "数学", &math::mathProblems()},
+      {"chinese", "语文", &chinese::chineseProblems()},
       {"physics", "物理", &physics::physicsProblems()},
       {"chemistry", "化学", &chemistry::chemistryProblems()},
       {"biology", "生物", &biology::biologyProblems()},

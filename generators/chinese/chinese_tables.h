@@ -1,0 +1,215 @@
+// The Chinese engine's content tables, compiled from generators/chinese/tables/.
+#pragma once
+
+#include <span>
+
+namespace quillo::chinese {
+
+struct CharacterReading {
+  const char* character;
+  const char* pinyin;  // tone-marked
+};
+
+// A phrase with a "（ ）" blank for its measure word.
+struct MeasureWordBlank {
+  const char* phrase;
+  const char* measure;
+};
+
+struct AntonymPair {
+  const char* word;
+  const char* antonym;
+};
+
+struct StrokeCount {
+  const char* character;
+  int strokes;
+};
+
+struct CharacterRadical {
+  const char* character;
+  const char* radical;
+};
+
+// The reading of a polyphonic character in one word ("de" for a neutral tone).
+struct PolyphoneReading {
+  const char* character;
+  const char* word;
+  const char* reading;
+};
+
+// Two near-synonyms with their tone-marked readings.
+struct SynonymPair {
+  const char* word;
+  const char* wordPinyin;
+  const char* synonym;
+  const char* synonymPinyin;
+};
+
+// Two look-alike characters and a word that uses `answer`, one of them.
+struct LookAlikeChoice {
+  const char* first;
+  const char* second;
+  const char* word;
+  const char* answer;
+};
+
+struct MiswrittenWord {
+  const char* wrong;
+  const char* right;
+};
+
+struct Idiom {
+  const char* idiom;
+};
+
+// A sentence and its figure of speech: 比喻, 拟人 or 夸张.
+struct FigureOfSpeech {
+  const char* sentence;
+  const char* figure;
+};
+
+struct PinyinWord {
+  const char* pinyin;  // syllables separated by one space
+  const char* word;
+};
+
+// A sentence with two "（ ）" blanks, the pair that fits ("虽然……但是……") and
+// the pairs offered, only that one fitting.
+struct ConjunctionBlank {
+  const char* sentence;
+  const char* pair;
+  std::span<const char* const> options;
+};
+
+struct PunctuationBlank {
+  const char* sentence;
+  const char* mark;  // full-width
+};
+
+// Two consecutive lines joined by a comma in the source, without punctuation
+// at either end, and where they come from.
+struct Couplet {
+  const char* first;
+  const char* second;
+  const char* title;
+  const char* author;
+  const char* dynasty;
+};
+
+struct TitleAuthor {
+  const char* title;  // in 《》
+  const char* author;
+};
+
+struct RhetoricalQuestion {
+  const char* statement;
+  const char* question;  // begins with 难道, ends with 吗？
+};
+
+struct IdiomMeaning {
+  const char* idiom;
+  const char* meaning;
+};
+
+// A two-part allegorical saying.
+struct TwoPartSaying {
+  const char* first;
+  const char* second;
+};
+
+struct IdiomPerson {
+  const char* idiom;
+  const char* person;
+};
+
+// "first，second" of a well-known poem and its poet.
+struct CoupletPoet {
+  const char* couplet;
+  const char* poet;
+};
+
+struct PartOfSpeech {
+  const char* word;
+  const char* pos;  // 名词, 动词 or 形容词
+};
+
+// A classical word, the passage it stands in (in “”), and its meaning there.
+struct WordGloss {
+  const char* word;
+  const char* quote;
+  const char* meaning;
+};
+
+// A classical function word in a passage, its use there, and the uses offered.
+struct FunctionWordUse {
+  const char* word;
+  const char* quote;
+  const char* meaning;
+  std::span<const char* const> options;
+};
+
+// A statement cut before its answer.
+struct CultureFact {
+  const char* statement;
+  const char* answer;
+};
+
+// A faulty sentence, its kind of fault, and the kinds offered.
+struct FaultySentence {
+  const char* sentence;
+  const char* fault;
+  std::span<const char* const> options;
+};
+
+// A character borrowed for `standard` in a classical sentence.
+struct BorrowedCharacter {
+  const char* borrowed;
+  const char* standard;
+  const char* meaning;
+  const char* sentence;
+};
+
+std::span<const CharacterReading> PINYIN1();
+std::span<const MeasureWordBlank> LIANGCI();
+std::span<const AntonymPair> ANTONYM1();
+std::span<const AntonymPair> ANTONYM3();
+std::span<const StrokeCount> STROKES1();
+std::span<const CharacterRadical> RADICAL1();
+std::span<const PolyphoneReading> POLYPHONE2();
+std::span<const PolyphoneReading> POLYPHONE3();
+std::span<const SynonymPair> SYNONYM2();
+std::span<const LookAlikeChoice> SIMILAR2();
+std::span<const MiswrittenWord> TYPOS3();
+std::span<const Idiom> IDIOMS4();
+std::span<const FigureOfSpeech> RHETORIC4();
+std::span<const PinyinWord> PINYIN_WORDS4();
+std::span<const ConjunctionBlank> CONJ4();
+std::span<const PunctuationBlank> PUNCT4();
+std::span<const Couplet> POEMS5();
+std::span<const Couplet> POEMS6();
+std::span<const TitleAuthor> BOOKS5();
+std::span<const RhetoricalQuestion> SENT5();
+std::span<const IdiomMeaning> IDIOM_MEAN5();
+std::span<const IdiomMeaning> IDIOM_MEAN7();
+std::span<const TwoPartSaying> XIEHOUYU6();
+std::span<const IdiomPerson> IDIOM_PERSON6();
+std::span<const CoupletPoet> POET_AUTHOR();
+std::span<const Couplet> POEMS7();
+std::span<const Couplet> POEMS8B();
+std::span<const Couplet> POEMS9();
+std::span<const Couplet> POEMS10();
+std::span<const Couplet> POEMS11();
+std::span<const Couplet> POEMS12();
+std::span<const PartOfSpeech> POS7();
+std::span<const WordGloss> WENYAN7();
+std::span<const WordGloss> WENYAN10();
+std::span<const TitleAuthor> LIT8();
+std::span<const TitleAuthor> LIT9();
+std::span<const FaultySentence> BINGJU8();
+std::span<const FunctionWordUse> XUCI9();
+std::span<const CultureFact> CULTURE10();
+std::span<const BorrowedCharacter> TONGJIA11();
+std::span<const IdiomMeaning> IDIOM11();
+
+}  // namespace quillo::chinese
