@@ -29,6 +29,7 @@ Json itemToJson(const QuizItem& item) {
   if (!item.options.empty()) json["options"] = item.options;
   if (!item.accepted.empty()) json["accepted"] = item.accepted;
   if (item.orderFree) json["orderFree"] = true;
+  if (!item.kind.empty()) json["kind"] = item.kind;
   if (!item.source.empty()) json["source"] = item.source;
   if (item.bank) json["bank"] = true;
   if (!item.grade.empty()) json["grade"] = item.grade;
@@ -48,6 +49,7 @@ Json rawProblemsToJson(const std::vector<RawProblem>& problems) {
     Json entry{{"question", problem.question}, {"answer", problem.answer}};
     if (!problem.accepted.empty()) entry["accepted"] = problem.accepted;
     if (problem.orderFree) entry["orderFree"] = true;
+    if (!problem.kind.empty()) entry["kind"] = problem.kind;
     json.push_back(std::move(entry));
   }
   return json;
@@ -77,6 +79,9 @@ QuizItem itemFromJson(const std::string& name, const Json& value) {
     }
     item.orderFree = it->get<bool>();
   }
+  if (auto it = value.find("kind"); it != value.end() && !it->is_null()) {
+    item.kind = textOf(name + ".kind", *it);
+  }
   if (auto it = value.find("bank"); it != value.end() && !it->is_null()) {
     if (!it->is_boolean()) throw ArgumentError{"argument \"" + name + ".bank\" must be a boolean"};
     item.bank = it->get<bool>();
@@ -92,7 +97,8 @@ std::vector<RawProblem> rawProblemsFromJson(const std::string& name, const Json&
   std::vector<RawProblem> problems;
   for (const auto& element : value) {
     QuizItem item = itemFromJson(name + "[]", element);
-    problems.push_back(RawProblem{item.question, item.answer, item.accepted, item.orderFree});
+    problems.push_back(
+        RawProblem{item.question, item.answer, item.accepted, item.orderFree, item.kind});
   }
   return problems;
 }

@@ -144,7 +144,8 @@ int lenTolerance(std::string_view answer) {
 }
 
 std::vector<std::string> poolDistractors(const std::vector<RawProblem>& pool,
-                                         std::string_view answer, Random& random) {
+                                         std::string_view answer, Random& random,
+                                         std::string_view kind) {
   std::vector<std::string> out;
   std::string target = norm(answer);
   std::string trimmed = trim(answer);
@@ -154,7 +155,10 @@ std::vector<std::string> poolDistractors(const std::vector<RawProblem>& pool,
   std::vector<std::string> used = {target};
   std::vector<const RawProblem*> order;
   order.reserve(pool.size());
-  for (const auto& problem : pool) order.push_back(&problem);
+  for (const auto& problem : pool) {
+    // An answer of another kind (a person for a year) gives itself away.
+    if (problem.kind == kind) order.push_back(&problem);
+  }
   for (const auto* problem : shuffle(random, std::move(order))) {
     std::string candidate = trim(problem->answer);
     long long length = static_cast<long long>(codePointLength(candidate));
@@ -174,6 +178,7 @@ QuizItem fromRawProblem(const RawProblem& problem) {
   item.answer = problem.answer;
   item.accepted = problem.accepted;
   item.orderFree = problem.orderFree;
+  item.kind = problem.kind;
   return item;
 }
 
@@ -212,9 +217,10 @@ std::optional<QuizItem> makeChoice(const QuizItem& problem, const std::vector<Ra
   // The pool is walked only when the answer's own neighbours fall short.
   if (kept.size() < 3) {
     if (pool != nullptr) {
-      keep(poolDistractors(*pool, truth, random));
+      keep(poolDistractors(*pool, truth, random, problem.kind));
     } else {
-      keep(poolDistractors({RawProblem{problem.question, problem.answer}}, truth, random));
+      keep(poolDistractors({RawProblem{problem.question, problem.answer}}, truth, random,
+                           problem.kind));
     }
   }
   if (kept.size() < 2) return std::nullopt;

@@ -27,8 +27,10 @@ std::string fmtNum(double value, std::string_view unit);
 
 std::vector<std::string> numericDistractors(std::string_view answer);
 std::vector<std::string> pinyinToneDistractors(std::string_view answer);
+// Up to three answers of the pool of the given kind, near the answer's length.
 std::vector<std::string> poolDistractors(const std::vector<RawProblem>& pool,
-                                         std::string_view answer, Random& random);
+                                         std::string_view answer, Random& random,
+                                         std::string_view kind = {});
 // 1 for a pure-Chinese answer (ideographs and Chinese punctuation), else 3.
 int lenTolerance(std::string_view answer);
 

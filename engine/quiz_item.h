@@ -17,6 +17,7 @@ struct QuizItem {
   // answer is a set whose items may come in any order.
   std::vector<std::string> accepted;
   bool orderFree = false;
+  std::string kind;                  // generated items: the kind of their answer (see RawProblem)
   std::vector<std::string> options;  // choice items, and true/false items of the curated bank
   std::string source;                // bank items only
   bool bank = false;

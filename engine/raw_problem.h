@@ -14,6 +14,10 @@ struct RawProblem {
   // the answer is a set whose items may come in any order.
   std::vector<std::string> accepted = {};
   bool orderFree = false;
+  // What kind of thing the answer is; choice options are drawn only from
+  // answers of the same kind. The driver fills in the type key when a
+  // generator leaves it empty.
+  std::string kind = {};
 };
 
 }  // namespace quillo

@@ -134,6 +134,7 @@ std::vector<RawProblem> generateGradeProblems(const SubjectEngine& engine,
          retry < 3 && !problems.empty() && problem.question == problems.back().question; ++retry) {
       problem = type.gen(random);
     }
+    if (problem.kind.empty()) problem.kind = type.key;
     problems.push_back(std::move(problem));
   }
   return problems;
