@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/grades.h"
+#include "generators/english/english_problems.h"
 #include "generators/math/math_problems.h"
 
 namespace quillo {
@@ -11,6 +12,7 @@ namespace quillo {
 const std::vector<Subject>& SUBJECTS() {
   static const std::vector<Subject> subjects = {
       {"math", "数学", &math::mathProblems()},
+      {"english", "英语", &english::englishProblems()},
   };
   return subjects;
 }
