@@ -75,9 +75,12 @@ struct ArticleRow {
   const char* article;
 };
 
+// A verb, its preposition, what follows it ("sb", "sth", "sb/sth" or a
+// place) and the Chinese meaning of the pair.
 struct VerbPrepRow {
   const char* verb;
   const char* preposition;
+  const char* object;
   const char* meaning;
 };
 

@@ -96,7 +96,8 @@ RawProblem g8Dialog(Random& random) {
 
 RawProblem g8VerbPrep(Random& random) {
   const auto& row = pick(random, VERB_PREP());
-  return {"填入恰当的介词：" + std::string(row.verb) + " ____ sb/sth（" + row.meaning + "）",
+  return {"填入恰当的介词：" + std::string(row.verb) + " ____ " + row.object + "（" + row.meaning +
+              "）",
           row.preposition};
 }
 
