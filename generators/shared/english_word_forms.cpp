@@ -115,7 +115,8 @@ std::string pluralOf(const std::string& word) {
 std::string thirdOf(const std::string& verb) {
   if (verb == "have") return "has";
   if (verb == "be") return "is";
-  if (endsInSibilant(verb) || endsWith(verb, "o")) return verb + "es";
+  bool consonantO = verb.size() >= 2 && verb.back() == 'o' && !isVowel(verb[verb.size() - 2]);
+  if (endsInSibilant(verb) || consonantO) return verb + "es";
   if (endsInConsonantY(verb)) return withoutLast(verb) + "ies";
   return verb + "s";
 }

@@ -11,7 +11,8 @@ namespace quillo {
 // knife → knives, potato → potatoes, photo → photos.
 std::string pluralOf(const std::string& word);
 
-// Third person singular present: have → has, go → goes, study → studies.
+// Third person singular present: have → has, go → goes, echo → echoes,
+// boo → boos, study → studies.
 std::string thirdOf(const std::string& verb);
 
 // The -ing form: make → making, see → seeing, be → being, lie → lying,

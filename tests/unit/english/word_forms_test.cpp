@@ -41,6 +41,8 @@ TEST(EnglishWordForms, Verbs) {
       {"stay", "stays", "staying", "stayed", "stayed"},
       {"go", "goes", "going", "went", "gone"},
       {"do", "does", "doing", "did", "done"},
+      {"echo", "echoes", "echoing", "echoed", "echoed"},
+      {"boo", "boos", "booing", "booed", "booed"},
       {"have", "has", "having", "had", "had"},
       {"watch", "watches", "watching", "watched", "watched"},
       {"wash", "washes", "washing", "washed", "washed"},
