@@ -7,6 +7,7 @@
 #include "generators/biology/biology_problems.h"
 #include "generators/chemistry/chemistry_problems.h"
 #include "generators/chinese/chinese_problems.h"
+#include "generators/english/english_problems.h"
 #include "generators/geography/geography_problems.h"
 #include "generators/history/history_problems.h"
 #include "generators/math/math_problems.h"
@@ -19,6 +20,7 @@ const std::vector<Subject>& SUBJECTS() {
   static const std::vector<Subject> subjects = {
       {"math", "数学", &math::mathProblems()},
       {"chinese", "语文", &chinese::chineseProblems()},
+      {"english", "英语", &english::englishProblems()},
       {"physics", "物理", &physics::physicsProblems()},
       {"chemistry", "化学", &chemistry::chemistryProblems()},
       {"biology", "生物", &biology::biologyProblems()},

@@ -1,11 +1,13 @@
-// Classic English grammar choices. The wrong options come from rules or from
-// fixed lists; each generator returns a typed choice item.
+// Classic English grammar choices. Word forms come from the shared word-form
+// rules, the other wrong options from fixed lists; each generator returns a
+// typed choice item.
 #include <string>
 #include <vector>
 
 #include "bank/classic/classic_data.h"
 #include "bank/classic/classic_generators.h"
 #include "bank/classic/draw.h"
+#include "generators/shared/english_word_forms.h"
 
 namespace quillo::bank::classic {
 
@@ -44,13 +46,6 @@ QuizItem storedChoice(Random& random, const StoredChoiceRow& row) {
   return choiceItem(random, row.text, row.answer, {row.wrong.begin(), row.wrong.end()});
 }
 
-// The -ing form by the silent-e rule ("like" → "liking"); the verbs drawn
-// here need no consonant doubling.
-std::string ingForm(const std::string& base) {
-  bool silentE = base.size() > 2 && base.back() == 'e' && base[base.size() - 2] != 'e';
-  return (silentE ? base.substr(0, base.size() - 1) : base) + "ing";
-}
-
 std::string capitalized(std::string text) {
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
     text[0] = static_cast<char>(text[0] - 'a' + 'A');
@@ -75,8 +70,8 @@ QuizItem enCompare(Random& random) {
   std::string who = person.name;
   std::string other = pick(random, COMPARE_OBJECTS(person.female));
   std::string base = pair.base;
-  return choiceItem(random, capitalized(who) + " is ______ than " + other + ".", pair.comparative,
-                    {base, base + "est", "the " + base + "est"});
+  return choiceItem(random, capitalized(who) + " is ______ than " + other + ".", compareOf(base),
+                    {base, superOf(base), "the " + superOf(base)});
 }
 
 QuizItem enProgressive(Random& random) {
@@ -92,7 +87,7 @@ QuizItem enThird(Random& random) {
   const auto& row = pick(random, THIRD_PERSON_ROWS());
   std::string base = row.base;
   return choiceItem(random, std::string(row.subject) + " ______ " + row.rest + " every day.",
-                    row.third, {base, ingForm(base), "did " + base});
+                    thirdOf(base), {base, ingOf(base), "did " + base});
 }
 
 QuizItem enThereBe(Random& random) {

@@ -1,0 +1,157 @@
+// The English engine's word lists and content tables, compiled from
+// generators/english/tables/. English texts use the typographic apostrophe ’.
+#pragma once
+
+#include <span>
+
+namespace quillo::english {
+
+// One lowercase word of a drill list (plural_words, third_words, ing_words,
+// past_regular).
+struct DrillWord {
+  const char* word;
+};
+
+// An adjective drilled in comparison; `takesMore` ones compare with more/most.
+struct CompareWord {
+  const char* word;
+  bool takesMore;
+};
+
+// A word and its Chinese meaning; alternatives are separated by "/".
+struct VocabRow {
+  const char* word;
+  const char* meaning;
+};
+
+// A spelling item: "_" marks one missing letter, a run of them one gap; the
+// missing letters are written gap by gap, separated by "; ".
+struct SpellRow {
+  const char* mask;
+  const char* missing;
+  const char* word;
+  const char* meaning;
+};
+
+// A subject (capitalised as it opens the sentence), its form of be, and the
+// rest of a grade-2 sentence (empty: not drawn in grade 2) and of a grade-3
+// sentence, each agreeing with the subject in number.
+struct BeSubject {
+  const char* subject;
+  const char* be;
+  const char* grade2;
+  const char* grade3;
+};
+
+struct PronounRow {
+  const char* subject;
+  const char* object;
+  const char* possessiveAdjective;
+  const char* possessivePronoun;
+};
+
+struct CategoryWord {
+  const char* word;
+  const char* category;
+};
+
+// `reversible`: the antonym has this word as its only antonym, so the pair may
+// be asked either way (tall → short, but short → tall or long).
+struct AntonymRow {
+  const char* word;
+  const char* antonym;
+  bool reversible;
+};
+
+// A time phrase with a "____" blank and its preposition.
+struct PrepRow {
+  const char* phrase;
+  const char* preposition;
+};
+
+struct ArticleRow {
+  const char* phrase;
+  const char* meaning;
+  const char* article;
+};
+
+// A verb, its preposition, what follows it ("sb", "sth", "sb/sth" or a
+// place) and the Chinese meaning of the pair.
+struct VerbPrepRow {
+  const char* verb;
+  const char* preposition;
+  const char* object;
+  const char* meaning;
+};
+
+// A prompt opening with "—" and the fitting reply.
+struct DialogRow {
+  const char* prompt;
+  const char* reply;
+};
+
+// A sentence with "____" and the base verb in parentheses, and the form.
+struct VerbFormRow {
+  const char* sentence;
+  const char* form;
+};
+
+struct PhraseRow {
+  const char* phrase;
+  const char* meaning;
+};
+
+// A question or statement, " → ", and a lead-in or reply ending in "____";
+// `clause` is what fills the blank.
+struct ObjectClauseRow {
+  const char* text;
+  const char* clause;
+};
+
+struct RelativeRow {
+  const char* sentence;
+  const char* word;
+};
+
+struct WordFamilyRow {
+  const char* word;
+  const char* partOfSpeech;
+  const char* derived;
+};
+
+struct InversionRow {
+  const char* text;
+  const char* auxiliary;
+};
+
+std::span<const DrillWord> PLURAL_WORDS();
+std::span<const DrillWord> THIRD_WORDS();
+std::span<const DrillWord> ING_WORDS();
+std::span<const DrillWord> PAST_REGULAR();
+std::span<const CompareWord> COMPARE_WORDS();
+std::span<const VocabRow> VOCAB_G1();
+std::span<const VocabRow> VOCAB_G2();
+std::span<const VocabRow> VOCAB_G34();
+std::span<const VocabRow> VOCAB_G56();
+std::span<const SpellRow> SPELL_G1();
+std::span<const SpellRow> SPELL_G2();
+std::span<const BeSubject> BE_SUBJECTS();
+std::span<const PronounRow> PRONOUNS();
+std::span<const CategoryWord> CATEGORIES();
+std::span<const AntonymRow> ANTONYM_EN();
+std::span<const PrepRow> PREP_G5();
+std::span<const ArticleRow> ARTICLES();
+std::span<const VerbPrepRow> VERB_PREP();
+std::span<const DialogRow> DIALOG8();
+std::span<const DialogRow> DIALOG12();
+std::span<const VerbFormRow> TENSE9();
+std::span<const PhraseRow> PHRASE9();
+std::span<const PhraseRow> PHRASE12();
+std::span<const ObjectClauseRow> OBJECT9();
+std::span<const RelativeRow> RELATIVE10();
+std::span<const WordFamilyRow> WORD_FAMILY10();
+std::span<const VerbFormRow> SUBJUNCTIVE11();
+std::span<const VerbFormRow> NONFINITE11();
+std::span<const InversionRow> INVERSION11();
+
+}  // namespace quillo::english

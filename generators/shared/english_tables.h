@@ -1,0 +1,41 @@
+// The exception tables of the English word-form rules, compiled from
+// generators/shared/tables/.
+#pragma once
+
+#include <span>
+
+namespace quillo {
+
+// A noun whose plural the spelling rules do not give (child → children,
+// knife → knives, potato → potatoes).
+struct IrregularPlural {
+  const char* singular;
+  const char* plural;
+};
+
+// A verb with its past tense and past participle.
+struct IrregularPast {
+  const char* base;
+  const char* past;
+  const char* participle;
+};
+
+// An adjective or adverb with its comparative and superlative.
+struct IrregularCompare {
+  const char* base;
+  const char* comparative;
+  const char* superlative;
+};
+
+// A word of more than one syllable stressed on its last syllable, so its final
+// consonant doubles like that of a one-syllable word (begin → beginning).
+struct FinalStressWord {
+  const char* word;
+};
+
+std::span<const IrregularPlural> IRREGULAR_PLURAL();
+std::span<const IrregularPast> IRREGULAR_PAST();
+std::span<const IrregularCompare> IRREGULAR_COMPARE();
+std::span<const FinalStressWord> FINAL_STRESS_WORDS();
+
+}  // namespace quillo
