@@ -27,6 +27,8 @@ Json itemToJson(const QuizItem& item) {
   json["answer"] = item.answer;
   if (!item.truth.empty()) json["truth"] = item.truth;
   if (!item.options.empty()) json["options"] = item.options;
+  if (!item.accepted.empty()) json["accepted"] = item.accepted;
+  if (item.orderFree) json["orderFree"] = true;
   if (!item.source.empty()) json["source"] = item.source;
   if (item.bank) json["bank"] = true;
   if (!item.grade.empty()) json["grade"] = item.grade;
@@ -43,7 +45,10 @@ Json itemsToJson(const std::vector<QuizItem>& items) {
 Json rawProblemsToJson(const std::vector<RawProblem>& problems) {
   Json json = Json::array();
   for (const auto& problem : problems) {
-    json.push_back(Json{{"question", problem.question}, {"answer", problem.answer}});
+    Json entry{{"question", problem.question}, {"answer", problem.answer}};
+    if (!problem.accepted.empty()) entry["accepted"] = problem.accepted;
+    if (problem.orderFree) entry["orderFree"] = true;
+    json.push_back(std::move(entry));
   }
   return json;
 }
@@ -62,6 +67,16 @@ QuizItem itemFromJson(const std::string& name, const Json& value) {
     if (!it->is_array()) throw ArgumentError{"argument \"" + name + ".options\" must be a list"};
     for (const auto& option : *it) item.options.push_back(textOf(name + ".options", option));
   }
+  if (auto it = value.find("accepted"); it != value.end() && !it->is_null()) {
+    if (!it->is_array()) throw ArgumentError{"argument \"" + name + ".accepted\" must be a list"};
+    for (const auto& text : *it) item.accepted.push_back(textOf(name + ".accepted", text));
+  }
+  if (auto it = value.find("orderFree"); it != value.end() && !it->is_null()) {
+    if (!it->is_boolean()) {
+      throw ArgumentError{"argument \"" + name + ".orderFree\" must be a boolean"};
+    }
+    item.orderFree = it->get<bool>();
+  }
   if (auto it = value.find("bank"); it != value.end() && !it->is_null()) {
     if (!it->is_boolean()) throw ArgumentError{"argument \"" + name + ".bank\" must be a boolean"};
     item.bank = it->get<bool>();
@@ -77,7 +92,7 @@ std::vector<RawProblem> rawProblemsFromJson(const std::string& name, const Json&
   std::vector<RawProblem> problems;
   for (const auto& element : value) {
     QuizItem item = itemFromJson(name + "[]", element);
-    problems.push_back(RawProblem{item.question, item.answer});
+    problems.push_back(RawProblem{item.question, item.answer, item.accepted, item.orderFree});
   }
   return problems;
 }

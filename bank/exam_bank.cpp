@@ -52,6 +52,7 @@ const std::vector<BankEntry>& EXAM_BANK() {
       } else {
         built.push_back(
             blank(row.subject, grade, row.source, row.question, row.answer, row.difficulty));
+        built.back().accepted.assign(row.accepted.begin(), row.accepted.end());
       }
     }
     return built;
@@ -77,6 +78,7 @@ QuizItem bankItem(const BankEntry& entry) {
     if (!entry.options.empty()) item.type = "choice";
     item.truth = item.answer;
     item.options = entry.options;
+    item.accepted = entry.accepted;
   }
   return item;
 }

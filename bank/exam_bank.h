@@ -26,6 +26,8 @@ struct BankEntry {
   std::string form;
   std::string truth;
   int difficulty = 0;  // 1 to 3; 0 means unset and counts as 2
+  // Fill-in entries: further answers the question also admits.
+  std::vector<std::string> accepted;
 };
 
 BankEntry blank(std::string subject, std::string grade, std::string source, std::string question,
@@ -47,6 +49,7 @@ struct ExamBankRow {
   std::span<const char* const> options;
   const char* truth;
   int difficulty;
+  std::span<const char* const> accepted;
 };
 
 std::span<const ExamBankRow> EXAM_BANK_ROWS();

@@ -172,6 +172,8 @@ QuizItem fromRawProblem(const RawProblem& problem) {
   QuizItem item;
   item.question = problem.question;
   item.answer = problem.answer;
+  item.accepted = problem.accepted;
+  item.orderFree = problem.orderFree;
   return item;
 }
 

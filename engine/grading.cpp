@@ -3,6 +3,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/text.h"
 
@@ -72,30 +73,269 @@ bool isAsciiDigit(char32_t c) {
   return c >= U'0' && c <= U'9';
 }
 
-// The bare-number rule: the answer's leading number alone counts when a unit
-// or a glued sign follows it. Tails that carry digits of their own or start
-// with a ratio, product or quotient sign are part of the value ("5 余 2",
-// "1:500000", "3×10⁸ m/s"), so the leading number alone is not the answer.
-bool bareNumberMatches(const std::u32string& user, const std::u32string& answer) {
+bool isAsciiLetter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+// Letters of a word: Latin letters and pinyin tone vowels.
+bool isWordLetter(char32_t c) {
+  return isAsciiLetter(c) || toneVowel(c) != nullptr;
+}
+
+char32_t superscriptOf(char32_t c) {
+  switch (c) {
+    case U'0':
+      return U'⁰';
+    case U'1':
+      return U'¹';
+    case U'2':
+      return U'²';
+    case U'3':
+      return U'³';
+    case U'-':
+      return U'⁻';
+    default:
+      return c >= U'4' && c <= U'9' ? static_cast<char32_t>(U'⁴' + (c - U'4')) : c;
+  }
+}
+
+// Unit tails written differently but meaning the same unit, each mapped to one
+// spelling. Only a whole tail after a number is looked up.
+struct UnitSpelling {
+  std::u32string_view spelling;
+  std::u32string_view canonical;
+};
+
+const UnitSpelling UNIT_SPELLINGS[] = {
+    {U"千米/小时", U"km/h"},
+    {U"千米/时", U"km/h"},
+    {U"千米每小时", U"km/h"},
+    {U"米/秒", U"m/s"},
+    {U"米每秒", U"m/s"},
+    {U"千克", U"kg"},
+    {U"克", U"g"},
+    {U"千米", U"km"},
+    {U"米", U"m"},
+    {U"分米", U"dm"},
+    {U"厘米", U"cm"},
+    {U"毫米", U"mm"},
+    {U"平方米", U"m²"},
+    {U"平方分米", U"dm²"},
+    {U"平方厘米", U"cm²"},
+    {U"立方米", U"m³"},
+    {U"立方分米", U"dm³"},
+    {U"立方厘米", U"cm³"},
+    {U"升", U"l"},
+    {U"毫升", U"ml"},
+    {U"秒", U"s"},
+    {U"牛", U"n"},
+    {U"牛顿", U"n"},
+    {U"焦", U"j"},
+    {U"焦耳", U"j"},
+    {U"瓦", U"w"},
+    {U"瓦特", U"w"},
+    {U"千瓦", U"kw"},
+    {U"伏", U"v"},
+    {U"伏特", U"v"},
+    {U"安", U"a"},
+    {U"安培", U"a"},
+    {U"欧", U"ω"},
+    {U"欧姆", U"ω"},
+    {U"帕", U"pa"},
+    {U"帕斯卡", U"pa"},
+    {U"千克/立方米", U"kg/m³"},
+    {U"克/立方厘米", U"g/cm³"},
+    {U"千瓦时", U"kw·h"},
+    {U"度", U"kw·h"},
+    {U"kwh", U"kw·h"},
+    {U"摩尔", U"mol"},
+};
+
+// Latin unit tails that may follow a bare number; any other tail starting
+// with a letter is a variable or the imaginary unit, part of the value.
+const std::u32string_view LATIN_UNITS[] = {
+    U"km/h", U"m/s",   U"m/s²",     U"kg",   U"g",   U"km",    U"m",     U"dm",  U"cm",
+    U"mm",   U"m²",    U"dm²",      U"cm²",  U"m³",  U"dm³",   U"cm³",   U"l",   U"ml",
+    U"s",    U"h",     U"min",      U"n",    U"j",   U"w",     U"kw",    U"v",   U"a",
+    U"pa",   U"kg/m³", U"g/cm³",    U"kw·h", U"mol", U"g/mol", U"mol/l", U"k",   U"hz",
+    U"t",    U"n/kg",  U"j/(kg·℃)", U"ma",   U"kpa", U"mpa",   U"kj",    U"mm²",
+};
+
+bool isDashLike(char32_t c) {
+  return c == U'—' || c == U'–' || c == U'―' || c == U'~' || c == U'～' || c == U'－' || c == U'-';
+}
+
+bool isPhrasePunctuation(char32_t c) {
+  return c == U',' || c == U';' || c == U'；' || c == U'·' || c == U'—';
+}
+
+// Where a leading number ends: an optional "-", then the whole run of ASCII
+// digits, "." and "/"; 0 when the text does not start with a number.
+std::size_t leadingNumberEnd(const std::u32string& text) {
   std::size_t i = 0;
-  if (i < answer.size() && answer[i] == U'-') ++i;
+  if (i < text.size() && text[i] == U'-') ++i;
   std::size_t runStart = i;
   bool digit = false;
-  while (i < answer.size() && (isAsciiDigit(answer[i]) || answer[i] == U'.' || answer[i] == U'/')) {
-    digit = digit || isAsciiDigit(answer[i]);
+  while (i < text.size() && (isAsciiDigit(text[i]) || text[i] == U'.' || text[i] == U'/')) {
+    digit = digit || isAsciiDigit(text[i]);
     ++i;
   }
-  if (i == runStart || !digit) return false;
-  std::u32string number = answer.substr(0, i);
-  while (i < answer.size() && isWhiteSpace(answer[i])) ++i;
-  std::u32string tail = answer.substr(i);
-  if (tail.empty()) return false;
+  return i == runStart || !digit ? 0 : i;
+}
+
+// The comparison key of a fill-in answer: the normalised text with every
+// difference that carries no meaning removed, so that both sides can be
+// compared as they are meant (see fillInKey in the header).
+std::u32string fillInKeyOf(const std::u32string& normalised) {
+  std::u32string text;
+  text.reserve(normalised.size());
+  for (char32_t c : normalised) {
+    // Full-width ASCII from a Chinese input method is the same character.
+    if (c >= 0xFF01 && c <= 0xFF5E && c != U'～' && c != U'－') c -= 0xFEE0;
+    if (c == U'《' || c == U'》') continue;
+    text.push_back(c);
+  }
+  text = lowerCase(text);
+
+  std::u32string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    char32_t next = i + 1 < text.size() ? text[i + 1] : U'\0';
+    if ((c == U'-' || c == U'=') && next == U'>') {
+      out.push_back(U'→');
+      ++i;
+      continue;
+    }
+    if (c == U'*') c = U'×';
+    // A power typed with "^": 10^8 → 10⁸, m^3 → m³.
+    if (c == U'^' && (isAsciiDigit(next) ||
+                      (next == U'-' && i + 2 < text.size() && isAsciiDigit(text[i + 2])))) {
+      for (++i;
+           i < text.size() && (isAsciiDigit(text[i]) || (text[i] == U'-' && out.back() != U'⁻'));
+           ++i) {
+        out.push_back(superscriptOf(text[i]));
+      }
+      --i;
+      continue;
+    }
+    // The remainder sign between two numbers: 余, ……, …, ...
+    if (!out.empty() && isAsciiDigit(out.back())) {
+      std::size_t j = i;
+      while (j < text.size() && text[j] == U' ') ++j;
+      std::size_t k = j;
+      if (k < text.size() && text[k] == U'余') {
+        ++k;
+      } else {
+        while (k < text.size() && (text[k] == U'…' || text[k] == U'.')) ++k;
+        if (k - j == 1 && text[j] == U'.') k = j;  // a decimal point, not a sign
+      }
+      if (k > j) {
+        std::size_t l = k;
+        while (l < text.size() && text[l] == U' ') ++l;
+        if (l < text.size() && isAsciiDigit(text[l])) {
+          out.push_back(U'余');
+          i = l - 1;
+          continue;
+        }
+      }
+    }
+    // A dash between words or after a unit sign is the range or link dash.
+    if (isDashLike(c) && !out.empty()) {
+      char32_t before = out.back();
+      bool afterSign = !isAsciiDigit(before) && !isWordLetter(before) && before != U' ' &&
+                       before != U'(' && before != U'=';
+      if (c != U'-' || afterSign) {
+        while (i + 1 < text.size() && isDashLike(text[i + 1])) ++i;
+        if (!out.empty() && out.back() != U'—') out.push_back(U'—');
+        continue;
+      }
+    }
+    out.push_back(c);
+  }
+
+  // Spaces mean something only between two words or two numbers.
+  std::u32string spaced;
+  spaced.reserve(out.size());
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (out[i] == U' ' && !spaced.empty() && i + 1 < out.size()) {
+      char32_t before = spaced.back();
+      char32_t after = out[i + 1];
+      bool words = isWordLetter(before) && isWordLetter(after);
+      bool numbers = isAsciiDigit(before) && isAsciiDigit(after);
+      if (!words && !numbers) continue;
+    }
+    spaced.push_back(out[i]);
+  }
+
+  // Punctuation inside a fixed phrase of Chinese words carries no meaning.
+  std::u32string phrase;
+  phrase.reserve(spaced.size());
+  for (std::size_t i = 0; i < spaced.size(); ++i) {
+    if (isPhrasePunctuation(spaced[i]) && !phrase.empty() && isCjkIdeograph(phrase.back()) &&
+        i + 1 < spaced.size() && isCjkIdeograph(spaced[i + 1])) {
+      continue;
+    }
+    phrase.push_back(spaced[i]);
+  }
+
+  // One spelling per unit in a "number unit" answer.
+  std::size_t numberEnd = leadingNumberEnd(phrase);
+  if (numberEnd > 0 && numberEnd < phrase.size()) {
+    std::u32string_view tail = std::u32string_view(phrase).substr(numberEnd);
+    for (const auto& unit : UNIT_SPELLINGS) {
+      if (tail == unit.spelling)
+        return phrase.substr(0, numberEnd) + std::u32string(unit.canonical);
+    }
+  }
+  return phrase;
+}
+
+bool isLatinUnit(std::u32string_view tail) {
+  for (auto unit : LATIN_UNITS) {
+    if (tail == unit) return true;
+  }
+  return false;
+}
+
+// The bare-number rule on two keys: the answer's leading number alone counts
+// when a unit or a glued sign follows it. Tails that carry digits of their own,
+// start with a ratio, product or quotient sign, a remainder, a variable, the
+// imaginary unit, 万 or 亿 are part of the value ("5 余 2", "1:500000",
+// "3×10⁸ m/s", "15x²", "3i", "4 万千米"), so the number alone is not the answer.
+bool bareNumberMatches(const std::u32string& user, const std::u32string& answer) {
+  std::size_t end = leadingNumberEnd(answer);
+  if (end == 0 || end == answer.size()) return false;
+  std::u32string tail = answer.substr(end);
   if (std::any_of(tail.begin(), tail.end(), isAsciiDigit)) return false;
   char32_t first = tail.front();
-  if (first == U':' || first == U'：' || first == U'×' || first == U'/' || first == U'÷') {
+  if (first == U':' || first == U'×' || first == U'/' || first == U'÷' || first == U'余' ||
+      first == U'万' || first == U'亿' || first == U'—') {
     return false;
   }
-  return user == normCodePoints(number);
+  if (isAsciiLetter(first) && !isLatinUnit(tail)) return false;
+  return user == answer.substr(0, end);
+}
+
+// The items of an answer that names a set, in any order: split at commas,
+// semicolons and spaces, each item keyed, then sorted.
+std::vector<std::u32string> setItems(const std::u32string& normalised) {
+  std::vector<std::u32string> items;
+  std::u32string current;
+  auto flush = [&] {
+    if (!current.empty()) items.push_back(fillInKeyOf(current));
+    current.clear();
+  };
+  for (char32_t c : normalised) {
+    if (c == U',' || c == U';' || c == U'；' || c == U' ') {
+      flush();
+    } else {
+      current.push_back(c);
+    }
+  }
+  flush();
+  std::sort(items.begin(), items.end());
+  return items;
 }
 
 }  // namespace
@@ -163,6 +403,10 @@ std::string looseLatin(std::string_view text) {
   return toUtf8(key);
 }
 
+std::string fillInKey(std::string_view text) {
+  return toUtf8(fillInKeyOf(normCodePoints(toCodePoints(text))));
+}
+
 bool isCorrect(std::string_view user, std::string_view answer) {
   std::u32string u = normCodePoints(toCodePoints(user));
   std::u32string a = normCodePoints(toCodePoints(answer));
@@ -171,14 +415,26 @@ bool isCorrect(std::string_view user, std::string_view answer) {
   if (isPinyinText(answer) && !hasTone(user) && looseLatin(toUtf8(u)) == looseLatin(toUtf8(a))) {
     return true;
   }
-  return bareNumberMatches(u, a);
+  std::u32string userKey = fillInKeyOf(u);
+  std::u32string answerKey = fillInKeyOf(a);
+  if (!userKey.empty() && userKey == answerKey) return true;
+  return bareNumberMatches(userKey, answerKey);
+}
+
+bool isSameSet(std::string_view user, std::string_view answer) {
+  auto userItems = setItems(normCodePoints(toCodePoints(user)));
+  return !userItems.empty() && userItems == setItems(normCodePoints(toCodePoints(answer)));
 }
 
 bool checkAnswer(const QuizItem& item, std::string_view user) {
   std::string normalized = norm(user);
   if (normalized.empty()) return false;
   if (item.type == "choice" || item.type == "judge") return normalized == norm(item.answer);
-  return isCorrect(user, item.answer);
+  if (isCorrect(user, item.answer)) return true;
+  for (const auto& accepted : item.accepted) {
+    if (isCorrect(user, accepted)) return true;
+  }
+  return item.orderFree && isSameSet(user, item.answer);
 }
 
 int starFor(double accuracy) {

@@ -20,7 +20,21 @@ bool isPinyinText(std::string_view text);
 // space, apostrophes, colons and hyphens removed.
 std::string looseLatin(std::string_view text);
 
+// The comparison key of the fill-in rules: `norm`, then full-width ASCII
+// folded, 《》 dropped, "->" read as "→", "*" as "×", "^8" as "⁸", the
+// remainder forms "余", "……", "..." read as one sign, the range and link
+// dashes (—, –, ~, -) read as "—", spaces dropped except between two words
+// or two numbers, commas and the like dropped between Chinese words, and a
+// unit tail spelled one way ("千米/时" = "km/h").
+std::string fillInKey(std::string_view text);
+
+// Fill-in verdict: equal after `norm`, the pinyin rule, equal keys, or the
+// bare-number rule on the keys.
 bool isCorrect(std::string_view user, std::string_view answer);
+// Whether two answers name the same set of items, in any order.
+bool isSameSet(std::string_view user, std::string_view answer);
+// Choice and true/false items strictly; fill-in items by `isCorrect` against
+// the answer and each accepted alternative, and as a set when order-free.
 bool checkAnswer(const QuizItem& item, std::string_view user);
 int starFor(double accuracy);
 

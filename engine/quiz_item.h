@@ -13,6 +13,10 @@ struct QuizItem {
   std::string question;
   std::string answer;
   std::string truth;
+  // Fill-in items: further answers a textbook accepts, and whether the
+  // answer is a set whose items may come in any order.
+  std::vector<std::string> accepted;
+  bool orderFree = false;
   std::vector<std::string> options;  // choice items, and true/false items of the curated bank
   std::string source;                // bank items only
   bool bank = false;

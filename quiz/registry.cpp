@@ -4,13 +4,21 @@
 #include <map>
 
 #include "engine/grades.h"
+#include "generators/geography/geography_problems.h"
+#include "generators/history/history_problems.h"
 #include "generators/math/math_problems.h"
+#include "generators/physics/physics_problems.h"
+#include "generators/politics/politics_problems.h"
 
 namespace quillo {
 
 const std::vector<Subject>& SUBJECTS() {
   static const std::vector<Subject> subjects = {
       {"math", "数学", &math::mathProblems()},
+      {"physics", "物理", &physics::physicsProblems()},
+      {"history", "历史", &history::historyProblems()},
+      {"geography", "地理", &geography::geographyProblems()},
+      {"politics", "政治", &politics::politicsProblems()},
   };
   return subjects;
 }

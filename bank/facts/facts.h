@@ -7,12 +7,16 @@
 namespace quillo::bank {
 
 // A fact sentence ending in "。" whose answer `a` occurs in `text` exactly once.
+// `alt` lists further answers a textbook accepts in the blank; `set` marks an
+// answer that names items in no particular order ("广州、厦门、…").
 struct FactEntry {
   int g;          // grade number: 7 is "g7"
   const char* u;  // curriculum unit key, "" when the row carries none
   const char* text;
   const char* a;
   const char* src;  // category "·" topic
+  std::span<const char* const> alt;
+  bool set;
 };
 
 // Two lines of a classical poem, without end punctuation.

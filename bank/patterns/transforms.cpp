@@ -2,6 +2,7 @@
 // false statement with a substituted answer; a couplet asks for its next or
 // previous line or states a true or false pairing; a sentence is judged for
 // errors.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,8 @@ std::optional<QuizItem> factItem(const Source& source, Random& random) {
   if (form == 1) {
     item.question = replaced(text, at, answer.size(), BLANK);
     item.answer = answer;
+    item.accepted.assign(entry.alt.begin(), entry.alt.end());
+    item.orderFree = entry.set;
     return item;
   }
   if (form == 2) return judgeItem(std::move(item), text, true, answer);
@@ -64,7 +67,11 @@ std::optional<QuizItem> factItem(const Source& source, Random& random) {
   std::vector<const std::string*> candidates;
   candidates.reserve(source.binding->pool.size());
   for (const auto& word : source.binding->pool) {
-    if (word != answer && text.find(word) == std::string::npos) candidates.push_back(&word);
+    // An accepted alternative would make the "false" statement true.
+    bool alternative = std::find(entry.alt.begin(), entry.alt.end(), word) != entry.alt.end();
+    if (word != answer && !alternative && text.find(word) == std::string::npos) {
+      candidates.push_back(&word);
+    }
   }
   if (candidates.empty()) return std::nullopt;
   const std::string& substitute = *pickOne(random, candidates);

@@ -8,7 +8,7 @@
 // filling the wrong field). Types:
 //   text   a non-empty string        text?  a string, possibly empty
 //   int    an integer                int[A,B] an integer from A to B
-//   number a decimal number          bool   "true" or "false"
+//   number a decimal number          bool   "true" or "false"  bool?  empty is false
 //   grade  "g1" to "g12", stored as the grade number
 //   list   texts separated by "|", at least one   list?  possibly none
 //   ints   integers separated by "|", at least one
@@ -266,7 +266,7 @@ class TableCompiler {
         if (!isNumber(cell)) fail(number, column, "\"" + cell + "\" is not a number");
         value = cell.empty() ? "0" : cell;
       } else if (column.type == "bool") {
-        if (cell != "true" && cell != "false") {
+        if (!(cell.empty() && column.optional) && cell != "true" && cell != "false") {
           fail(number, column, "\"" + cell + "\" is neither true nor false");
         }
         value = cell == "true" ? "true" : "false";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/commands.h"
+
 namespace quillo {
 namespace {
 
@@ -18,14 +20,18 @@ QuizItem itemOf(const char* type, const char* answer) {
   return item;
 }
 
+// Every verdict goes through the check_answer command, as the page asks it.
+bool checkedRight(const GradingCase& c) {
+  api::Json item{{"type", "blank"}, {"answer", c.expected}};
+  return testing::callOk("check_answer", {{"item", item}, {"user", c.input}}).get<bool>();
+}
+
 TEST(FillInGrading, FollowsTheLenientRules) {
   const GradingCase cases[] = {
-      {"3", "３", false},
       {"3", "\u30003\u3000", true},
       {"(1)", "（1）", true},
       {"apple", "Apple.", true},
       {"hello", "Hello!?", true},
-      {"x = 7", "x=7", false},
       {"x = 7", "x  =  7", true},
       {"tiān", "tian", true},
       {"tiān", "Tian", true},
@@ -39,13 +45,60 @@ TEST(FillInGrading, FollowsTheLenientRules) {
       {"ice-cream", "icecream", true},
       {"don't", "dont", true},
       {"16 平方厘米", "16", true},
-      {"16 平方厘米", "16平方厘米", false},
       {"16 平方厘米", "17", false},
       {"20%", "20", true},
       {"3.6", "3", false},
       {"158", "15", false},
       {"2/3", "2/", false},
       {"-12", "-1", false},
+      // Spacing around a number or "=" carries no meaning; full-width digits are digits.
+      {"16 平方厘米", "16平方厘米", true},
+      {"x = 7", "x=7", true},
+      {"3", "３", true},
+      {"120", "１２０", true},
+      {"1640 年", "1640年", true},
+      {"23 对", "23对", true},
+      {"960 万平方千米", "960万平方千米", true},
+      {"公元前 221 年", "公元前221年", true},
+      {"公元前 221 年", "公元前222年", false},
+      // The remainder forms of the textbooks.
+      {"6 余 4", "6余4", true},
+      {"6 余 4", "6……4", true},
+      {"6 余 4", "6...4", true},
+      {"6 余 4", "6…4", true},
+      {"6 余 4", "6余5", false},
+      {"6 余 4", "6.4", false},
+      // Powers typed with ^ and products with *.
+      {"3×10⁸ m/s", "3×10^8 m/s", true},
+      {"3×10⁸ m/s", "3*10^8 m/s", true},
+      {"1.0×10³ kg/m³", "1.0×10^3 kg/m^3", true},
+      {"3×10⁸ m/s", "3×10^9 m/s", false},
+      // Dash forms.
+      {"35℃—42℃", "35℃-42℃", true},
+      {"35℃—42℃", "35℃~42℃", true},
+      {"35℃—42℃", "35℃—40℃", false},
+      {"秦岭—淮河", "秦岭淮河", true},
+      {"秦岭—淮河", "秦岭-淮河", true},
+      {"细胞→组织→器官→系统→人体", "细胞->组织->器官->系统->人体", true},
+      {"细胞→组织→器官→系统→人体", "细胞->器官->组织->系统->人体", false},
+      // Punctuation inside a fixed phrase, title marks.
+      {"上北下南，左西右东", "上北下南左西右东", true},
+      {"上北下南，左西右东", "上北下南 左西右东", true},
+      {"上北下南，左西右东", "上南下北左西右东", false},
+      {"《朝花夕拾》", "朝花夕拾", true},
+      // One unit, many spellings.
+      {"72 千米/小时", "72 千米/时", true},
+      {"72 千米/小时", "72 km/h", true},
+      {"72 千米/小时", "72km/h", true},
+      {"72 千米/小时", "72 米/秒", false},
+      {"72 千米/小时", "72", true},
+      // A dropped variable, imaginary unit or 万/亿 is a different answer.
+      {"15x²", "15", false},
+      {"2a²", "2", false},
+      {"3i", "3", false},
+      {"4 万千米", "4", false},
+      {"960 万平方千米", "960", false},
+      {"4 万千米", "4万千米", true},
       // A leading number alone is not the answer when the tail is part of the value.
       {"5 余 2", "5", false},
       {"1:500000", "1", false},
@@ -53,7 +106,6 @@ TEST(FillInGrading, FollowsTheLenientRules) {
       {"3×10⁸ m/s", "3", false},
       {"35℃—42℃", "35", false},
       {"6 ÷ 2", "6", false},
-      {"72 千米/小时", "72", true},
       {"110°", "110", true},
       {"16 cm²", "16", true},
       {"9.8 m/s²", "9.8", true},
@@ -63,9 +115,35 @@ TEST(FillInGrading, FollowsTheLenientRules) {
       {"3", "   ", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(checkAnswer(itemOf("blank", c.expected), c.input), c.right)
+    EXPECT_EQ(checkedRight(c), c.right)
         << "expected \"" << c.expected << "\", typed \"" << c.input << "\"";
   }
+}
+
+TEST(FillInGrading, AcceptsListedAlternativesAndSetsInAnyOrder) {
+  QuizItem iodine = itemOf("blank", "碘液");
+  iodine.accepted = {"碘"};
+  EXPECT_TRUE(checkAnswer(iodine, "碘"));
+  EXPECT_TRUE(checkAnswer(iodine, "碘液"));
+  EXPECT_FALSE(checkAnswer(iodine, "淀粉"));
+
+  QuizItem ports = itemOf("blank", "广州、厦门、福州、宁波、上海");
+  ports.orderFree = true;
+  for (const char* typed : {"上海、宁波、福州、厦门、广州", "宁波，上海，广州，厦门，福州",
+                            "厦门 广州 福州 宁波 上海", "广州,厦门,福州,宁波,上海"}) {
+    EXPECT_TRUE(checkAnswer(ports, typed)) << typed;
+  }
+  for (const char* typed : {"广州、厦门、福州、宁波", "广州、厦门、福州、宁波、上海、天津",
+                            "广州、广州、福州、宁波、上海"}) {
+    EXPECT_FALSE(checkAnswer(ports, typed)) << typed;
+  }
+  // Without the mark, order counts.
+  ports.orderFree = false;
+  EXPECT_FALSE(checkAnswer(ports, "上海、宁波、福州、厦门、广州"));
+  // Choice items stay strict, alternatives or not.
+  QuizItem choice = itemOf("choice", "碘液");
+  choice.accepted = {"碘"};
+  EXPECT_FALSE(checkAnswer(choice, "碘"));
 }
 
 TEST(StrictGrading, ChoiceAndJudgeNeedTheWholeAnswer) {

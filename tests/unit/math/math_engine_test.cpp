@@ -33,28 +33,19 @@ std::vector<std::string> questions(const std::vector<RawProblem>& problems) {
   return out;
 }
 
-TEST(MathEngineTest, RegistryCoversGradesOneToThree) {
+// The shape common to every engine is the contract test's; this is maths' own.
+TEST(MathEngineTest, LowerPrimaryGradesHaveTheirTiers) {
   const SubjectEngine& engine = mathProblems();
-  ASSERT_EQ(engine.grades.size(), 3u);
+  ASSERT_GE(engine.grades.size(), 3u);
   // Types of difficulty 1 / 2 / 3 per grade.
   const std::vector<std::vector<int>> expectedTiers = {{6, 1, 0}, {7, 1, 0}, {8, 1, 0}};
-  for (std::size_t g = 0; g < engine.grades.size(); ++g) {
+  for (std::size_t g = 0; g < 3; ++g) {
     const GradeEntry& grade = engine.grades[g];
     EXPECT_EQ(grade.value, "g" + std::to_string(g + 1));
-    EXPECT_EQ(grade.stage, "小学");
     std::vector<int> tiers(3, 0);
-    std::set<std::string> keys;
-    for (const auto& type : grade.types) {
-      ASSERT_NE(type.gen, nullptr) << type.key;
-      ++tiers[static_cast<std::size_t>(type.difficulty - 1)];
-      EXPECT_TRUE(keys.insert(type.key).second) << "repeated key " << type.key;
-    }
+    for (const auto& type : grade.types) ++tiers[static_cast<std::size_t>(type.difficulty - 1)];
     EXPECT_EQ(tiers, expectedTiers[g]) << grade.value;
   }
-  ASSERT_EQ(engine.editions.size(), 1u);
-  EXPECT_EQ(engine.editions[0].value, "pep");
-  EXPECT_EQ(engine.editions[0].label, "人教版");
-  EXPECT_EQ(engine.editions[0].grades.size(), 3u);
 }
 
 TEST(MathEngineTest, UnitKeyUsesEachGradesOwnGenerator) {

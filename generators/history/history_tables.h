@@ -1,0 +1,32 @@
+// The history engine's content tables, compiled from generators/history/tables/.
+#pragma once
+
+#include <span>
+
+namespace quillo::history {
+
+// One fact: a question phrase that stops where the answer follows, and its one answer.
+struct HistoryFact {
+  const char* question;
+  const char* answer;
+};
+
+// Two dynasties (or periods) that follow each other, with the year each began
+// (negative before the Common Era), so the order can be checked.
+struct DynastyPair {
+  const char* earlier;
+  int earlierFrom;
+  const char* later;
+  int laterFrom;
+};
+
+std::span<const HistoryFact> ANCIENT7();
+std::span<const HistoryFact> MODERN8();
+std::span<const HistoryFact> WORLD9();
+std::span<const HistoryFact> INST10();
+std::span<const HistoryFact> MODERN_WORLD11();
+std::span<const HistoryFact> CHINA12();
+std::span<const HistoryFact> HISTORY_SENSE();
+std::span<const DynastyPair> DYNASTIES7();
+
+}  // namespace quillo::history

@@ -1,0 +1,70 @@
+#include "generators/politics/politics_problems.h"
+
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "generators/politics/politics_tables.h"
+
+namespace quillo::politics {
+
+namespace {
+
+// One uniform row of a fact table, unchanged.
+RawProblem fromTable(std::span<const PoliticsFact> table, Random& random) {
+  const PoliticsFact& row = pick(random, table);
+  return {row.question, row.answer};
+}
+
+RawProblem g7Basics(Random& random) {
+  return fromTable(BASICS7(), random);
+}
+RawProblem g8Law(Random& random) {
+  return fromTable(LAW8(), random);
+}
+RawProblem g9National(Random& random) {
+  return fromTable(NATIONAL9(), random);
+}
+RawProblem g10Econ(Random& random) {
+  return fromTable(ECON10(), random);
+}
+RawProblem g11Politics(Random& random) {
+  return fromTable(POLITICS11(), random);
+}
+RawProblem g12Philosophy(Random& random) {
+  return fromTable(PHILO12(), random);
+}
+
+GradeEntry grade(const std::string& value, std::vector<TypeEntry> types) {
+  GradeEntry entry = gradeShell(value);
+  entry.types = std::move(types);
+  return entry;
+}
+
+std::vector<GradeEntry> politicsGrades() {
+  return {
+      grade("g7", {{"basics", "道德与法治", g7Basics}}),
+      grade("g8", {{"law", "法律常识", g8Law, 2}}),
+      grade("g9", {{"national", "国情与发展", g9National, 2}}),
+      grade("g10", {{"econ", "经济与社会", g10Econ, 2}}),
+      grade("g11", {{"politics", "政治与法治", g11Politics, 2}}),
+      grade("g12", {{"philosophy", "哲学与文化", g12Philosophy, 3}}),
+  };
+}
+
+std::vector<EditionPlan> politicsEditionPlans() {
+  return {
+      {"lr", "鲁人版", {"g10", "g11", "g12"}, {}},
+      {"yj", "粤教版", {"g10", "g11", "g12"}, {}},
+  };
+}
+
+}  // namespace
+
+const SubjectEngine& politicsProblems() {
+  static const SubjectEngine engine = makeSubjectEngine(politicsGrades(), politicsEditionPlans());
+  return engine;
+}
+
+}  // namespace quillo::politics

@@ -1,0 +1,21 @@
+// The politics engine's content tables, compiled from generators/politics/tables/.
+#pragma once
+
+#include <span>
+
+namespace quillo::politics {
+
+// One fact: a question phrase that stops where the answer follows, and its one answer.
+struct PoliticsFact {
+  const char* question;
+  const char* answer;
+};
+
+std::span<const PoliticsFact> BASICS7();
+std::span<const PoliticsFact> LAW8();
+std::span<const PoliticsFact> NATIONAL9();
+std::span<const PoliticsFact> ECON10();
+std::span<const PoliticsFact> POLITICS11();
+std::span<const PoliticsFact> PHILO12();
+
+}  // namespace quillo::politics

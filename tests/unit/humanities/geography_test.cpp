@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fact_checks.h"
+#include "generators/geography/geography_problems.h"
+#include "generators/geography/geography_tables.h"
+
+namespace quillo::geography {
+namespace {
+
+using humanities_test::expectFactRows;
+
+const GradeEntry& gradeOf(const std::string& edition, const std::string& value) {
+  for (const auto& candidate : geographyProblems().editions) {
+    if (candidate.value != edition) continue;
+    for (const auto& grade : candidate.grades) {
+      if (grade.value == value) return grade;
+    }
+  }
+  throw std::runtime_error("no grade " + edition + " " + value);
+}
+
+std::vector<std::pair<std::string, int>> keysAndTiers(const GradeEntry& grade) {
+  std::vector<std::pair<std::string, int>> out;
+  for (const auto& type : grade.types) out.emplace_back(type.key, type.difficulty);
+  return out;
+}
+
+TEST(GeographyEngineTest, RegistryListsTheTypesOfEachGrade) {
+  using Keys = std::vector<std::pair<std::string, int>>;
+  const std::vector<std::pair<std::string, Keys>> expected = {
+      {"g7", {{"timezone", 2}, {"earth", 1}, {"sunlight", 1}}},
+      {"g8", {{"chinaGeo", 1}, {"climate", 1}}},
+      {"g9", {{"worldGeo", 1}}},
+      {"g10", {{"lapseRate", 2}, {"natural", 2}}},
+      {"g11", {{"popGrowth", 2}, {"human", 2}}},
+      {"g12", {{"region", 2}}},
+  };
+  const auto& grades = geographyProblems().grades;
+  ASSERT_EQ(grades.size(), expected.size());
+  for (std::size_t g = 0; g < grades.size(); ++g) {
+    EXPECT_EQ(grades[g].value, expected[g].first);
+    EXPECT_EQ(keysAndTiers(grades[g]), expected[g].second) << grades[g].value;
+  }
+}
+
+TEST(GeographyEngineTest, XiangjiaoAndZhongtuTeachWorldGeographyInGradeSeven) {
+  using Keys = std::vector<std::pair<std::string, int>>;
+  const Keys gradeSeven = {{"earth", 1}, {"sunlight", 1}, {"timezone", 2}, {"worldGeo", 1}};
+  const TypeEntry& world = geographyProblems().grades[2].types[0];
+  for (const std::string edition : {"xj", "zt"}) {
+    EXPECT_EQ(keysAndTiers(gradeOf(edition, "g7")), gradeSeven) << edition;
+    EXPECT_EQ(gradeOf(edition, "g7").types[3].gen, world.gen) << edition;
+    EXPECT_EQ(keysAndTiers(gradeOf(edition, "g8")), (Keys{{"chinaGeo", 1}, {"climate", 1}}));
+    EXPECT_EQ(keysAndTiers(gradeOf(edition, "g9")), (Keys{{"worldGeo", 1}}));
+  }
+  std::map<std::string, std::size_t> gradeCounts;
+  for (const auto& edition : geographyProblems().editions) {
+    gradeCounts[edition.value] = edition.grades.size();
+  }
+  EXPECT_EQ(geographyProblems().editions.front().value, "pep");
+  EXPECT_EQ(gradeCounts,
+            (std::map<std::string, std::size_t>{{"pep", 6}, {"xj", 6}, {"zt", 6}, {"lj", 3}}));
+  EXPECT_EQ(gradeOf("lj", "g10").types.size(), 2u);
+}
+
+TEST(GeographyEngineTest, EightXiangjiaoGradeSevenProblemsGiveTwoOfEachType) {
+  Random random(11);
+  auto problems = generateGradeProblems(geographyProblems(), "xj", "g7", {}, 8, random);
+  ASSERT_EQ(problems.size(), 8u);
+  std::set<std::string> earth, sunlight, world;
+  for (const auto& row : EARTH7()) earth.insert(row.question);
+  for (const auto& row : SUNLIGHT()) sunlight.insert(row.question);
+  for (const auto& row : WORLD9()) world.insert(row.question);
+  std::map<std::string, int> counts;
+  for (const auto& problem : problems) {
+    if (earth.contains(problem.question))
+      ++counts["earth"];
+    else if (sunlight.contains(problem.question))
+      ++counts["sunlight"];
+    else if (world.contains(problem.question))
+      ++counts["worldGeo"];
+    else
+      ++counts["timezone"];
+  }
+  EXPECT_EQ(counts, (std::map<std::string, int>{
+                        {"earth", 2}, {"sunlight", 2}, {"timezone", 2}, {"worldGeo", 2}}));
+}
+
+TEST(GeographyGeneratorTest, ZoneTimeAddsEastAndSubtractsWestWithinTheDay) {
+  const std::regex shape("东八区区时为 (\\d+) 时，(东|西)(\\d+)区的区时");
+  std::set<std::string> sides;
+  for (int seed = 0; seed < 400; ++seed) {
+    Random random(static_cast<std::uint64_t>(seed));
+    RawProblem problem = g7Timezone(random);
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(problem.question, match, shape)) << problem.question;
+    int base = std::stoi(match[1]);
+    int zone = std::stoi(match[3]);
+    bool east = match[2] == "东";
+    sides.insert(match[2]);
+    int expected = east ? base + zone - 8 : base - 8 - zone;
+    EXPECT_EQ(problem.answer, std::to_string(expected) + " 时") << problem.question;
+    EXPECT_GE(expected, 1) << problem.question;
+    EXPECT_LE(expected, 23) << problem.question;
+    if (east) {
+      EXPECT_NE(zone, 7);
+      EXPECT_NE(zone, 8);
+    } else {
+      EXPECT_LE(zone, 5);
+    }
+  }
+  EXPECT_EQ(sides.size(), 2u);
+}
+
+TEST(GeographyGeneratorTest, SummitIsColderBySixDegreesPerThousandMetres) {
+  const std::regex shape(
+      "山脚海拔 (\\d+) 米处气温 (\\d+) ℃，山顶海拔 (\\d+) 米，山顶气温（每升高 100 米降 0.6 ℃）");
+  std::set<std::string> answers;
+  for (int seed = 0; seed < 200; ++seed) {
+    Random random(static_cast<std::uint64_t>(seed));
+    RawProblem problem = g10LapseRate(random);
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(problem.question, match, shape)) << problem.question;
+    int footHeight = std::stoi(match[1]);
+    int foot = std::stoi(match[2]);
+    int rise = std::stoi(match[3]) - footHeight;
+    EXPECT_TRUE(rise == 1000 || rise == 2000 || rise == 3000) << problem.question;
+    EXPECT_EQ(problem.answer, std::to_string(foot - rise / 100 * 6 / 10) + " ℃");
+    answers.insert(problem.answer);
+  }
+  EXPECT_TRUE(answers.contains("6 ℃")) << "24 ℃ at the foot and 3000 m up";
+}
+
+TEST(GeographyGeneratorTest, NaturalGrowthIsBirthRateLessDeathRate) {
+  const std::regex shape("某地区人口出生率 (\\d+)‰，死亡率 (\\d+)‰，人口自然增长率");
+  for (int seed = 0; seed < 100; ++seed) {
+    Random random(static_cast<std::uint64_t>(seed));
+    RawProblem problem = g11PopGrowth(random);
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(problem.question, match, shape)) << problem.question;
+    int growth = std::stoi(match[1]) - std::stoi(match[2]);
+    EXPECT_EQ(problem.answer, std::to_string(growth) + "‰");
+    EXPECT_GE(growth, 5);
+    EXPECT_LE(growth, 25);
+  }
+}
+
+TEST(GeographyTablesTest, FactTablesHaveTheirRowsInForm) {
+  const std::vector<std::tuple<std::string, std::span<const GeographyFact>, std::size_t>> tables = {
+      {"EARTH7", EARTH7(), 19},    {"SUNLIGHT", SUNLIGHT(), 8},  {"CHINA8", CHINA8(), 22},
+      {"CLIMATE8", CLIMATE8(), 9}, {"WORLD9", WORLD9(), 19},     {"NATURAL10", NATURAL10(), 15},
+      {"HUMAN11", HUMAN11(), 9},   {"REGION12", REGION12(), 10},
+  };
+  for (const auto& [name, rows, count] : tables) {
+    EXPECT_EQ(rows.size(), count) << name;
+    expectFactRows(rows, name);
+  }
+}
+
+}  // namespace
+}  // namespace quillo::geography

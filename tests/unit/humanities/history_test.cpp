@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "fact_checks.h"
+#include "generators/history/history_problems.h"
+#include "generators/history/history_tables.h"
+
+namespace quillo::history {
+namespace {
+
+using humanities_test::expectFactRows;
+
+const TypeEntry& typeOf(const std::string& grade, const std::string& key) {
+  for (const auto& entry : historyProblems().grades) {
+    if (entry.value != grade) continue;
+    for (const auto& type : entry.types) {
+      if (type.key == key) return type;
+    }
+  }
+  throw std::runtime_error("no type " + grade + " " + key);
+}
+
+TEST(HistoryEngineTest, RegistryListsTheTypesOfEachGrade) {
+  const std::vector<std::pair<std::string, std::vector<std::pair<std::string, int>>>> expected = {
+      {"g7", {{"ancient", 1}, {"dynastyOrder", 1}}},
+      {"g8", {{"modern", 1}}},
+      {"g9", {{"world", 1}}},
+      {"g10", {{"institution", 2}}},
+      {"g11", {{"modernWorld", 2}}},
+      {"g12", {{"modernChina", 2}, {"historySense", 2}}},
+  };
+  const auto& grades = historyProblems().grades;
+  ASSERT_EQ(grades.size(), expected.size());
+  for (std::size_t g = 0; g < grades.size(); ++g) {
+    EXPECT_EQ(grades[g].value, expected[g].first);
+    ASSERT_EQ(grades[g].types.size(), expected[g].second.size()) << grades[g].value;
+    for (std::size_t t = 0; t < grades[g].types.size(); ++t) {
+      EXPECT_EQ(grades[g].types[t].key, expected[g].second[t].first);
+      EXPECT_EQ(grades[g].types[t].difficulty, expected[g].second[t].second);
+    }
+  }
+}
+
+TEST(HistoryEngineTest, EditionsSplitJuniorAndSeniorGrades) {
+  std::map<std::string, std::vector<std::string>> covered;
+  for (const auto& edition : historyProblems().editions) {
+    for (const auto& grade : edition.grades) covered[edition.value].push_back(grade.value);
+  }
+  ASSERT_EQ(historyProblems().editions.front().value, "pep");
+  EXPECT_EQ(covered["pep"], (std::vector<std::string>{"g7", "g8", "g9", "g10", "g11", "g12"}));
+  EXPECT_EQ(covered["bsd"], (std::vector<std::string>{"g7", "g8", "g9"}));
+  EXPECT_EQ(covered["rmb"], (std::vector<std::string>{"g10", "g11", "g12"}));
+}
+
+TEST(HistoryEngineTest, AnEditionWithoutTheGradeFallsBackToItsFirstGrade) {
+  auto questionsOf = [](std::span<const HistoryFact> table) {
+    std::set<std::string> out;
+    for (const auto& row : table) out.insert(row.question);
+    return out;
+  };
+  const std::vector<std::tuple<std::string, std::string, std::set<std::string>>> cases = {
+      {"rmb", "g8", questionsOf(INST10())},
+      {"bsd", "g12", questionsOf(ANCIENT7())},
+  };
+  for (const auto& [edition, grade, expected] : cases) {
+    Random random(2);
+    auto problems =
+        generateGradeProblems(historyProblems(), edition, grade, {"ancient"}, 6, random);
+    ASSERT_EQ(problems.size(), 6u);
+    for (const auto& problem : problems) {
+      EXPECT_TRUE(expected.contains(problem.question)) << edition << " " << grade;
+    }
+  }
+}
+
+TEST(HistoryTablesTest, FactTablesHaveTheirRowsInForm) {
+  const std::vector<std::pair<std::string, std::span<const HistoryFact>>> tables = {
+      {"ANCIENT7", ANCIENT7()},
+      {"MODERN8", MODERN8()},
+      {"WORLD9", WORLD9()},
+      {"INST10", INST10()},
+      {"MODERN_WORLD11", MODERN_WORLD11()},
+      {"CHINA12", CHINA12()},
+      {"HISTORY_SENSE", HISTORY_SENSE()},
+  };
+  const std::map<std::string, std::size_t> rowCounts = {
+      {"ANCIENT7", 30},       {"MODERN8", 27}, {"WORLD9", 26},       {"INST10", 16},
+      {"MODERN_WORLD11", 12}, {"CHINA12", 16}, {"HISTORY_SENSE", 6},
+  };
+  for (const auto& [name, rows] : tables) {
+    EXPECT_EQ(rows.size(), rowCounts.at(name)) << name;
+    expectFactRows(rows, name);
+  }
+}
+
+TEST(HistoryTablesTest, DynastyPairsFollowEachOtherInTime) {
+  std::set<std::string> earlier;
+  std::set<std::string> later;
+  int previousStart = -100000;
+  for (const auto& pair : DYNASTIES7()) {
+    SCOPED_TRACE(std::string(pair.earlier) + " → " + pair.later);
+    EXPECT_LT(pair.earlierFrom, pair.laterFrom);
+    EXPECT_LT(previousStart, pair.earlierFrom) << "pairs run from the oldest";
+    previousStart = pair.earlierFrom;
+    // A name asked about in one direction has one neighbour there.
+    EXPECT_TRUE(earlier.insert(pair.earlier).second);
+    EXPECT_TRUE(later.insert(pair.later).second);
+  }
+  EXPECT_EQ(DYNASTIES7().size(), 8u);
+}
+
+TEST(HistoryGeneratorTest, DynastyOrderAsksBothWaysWithTheNeighbourAsAnswer) {
+  std::map<std::string, std::string> after;
+  std::map<std::string, std::string> before;
+  for (const auto& pair : DYNASTIES7()) {
+    after[pair.earlier] = pair.later;
+    before[pair.later] = pair.earlier;
+  }
+  const std::string head = "我国历史朝代顺序：";
+  const std::string afterTail = " 之后是哪个朝代（时期）";
+  const std::string beforeTail = " 之前是哪个朝代（时期）";
+  Generator gen = typeOf("g7", "dynastyOrder").gen;
+  Random random(7);
+  int forwards = 0;
+  int backwards = 0;
+  for (int i = 0; i < 200; ++i) {
+    RawProblem problem = gen(random);
+    ASSERT_EQ(problem.question.rfind(head, 0), 0u) << problem.question;
+    std::string rest = problem.question.substr(head.size());
+    if (rest.ends_with(afterTail)) {
+      ++forwards;
+      EXPECT_EQ(after.at(rest.substr(0, rest.size() - afterTail.size())), problem.answer);
+    } else {
+      ASSERT_TRUE(rest.ends_with(beforeTail)) << problem.question;
+      ++backwards;
+      EXPECT_EQ(before.at(rest.substr(0, rest.size() - beforeTail.size())), problem.answer);
+    }
+  }
+  EXPECT_GT(forwards, 60);
+  EXPECT_GT(backwards, 60);
+}
+
+TEST(HistoryGeneratorTest, TenGradeSevenProblemsSplitFiveAndFive) {
+  Random random(3);
+  auto problems = generateGradeProblems(historyProblems(), "pep", "g7", {}, 10, random);
+  ASSERT_EQ(problems.size(), 10u);
+  int order = 0;
+  for (const auto& problem : problems) {
+    if (problem.question.rfind("我国历史朝代顺序：", 0) == 0) ++order;
+  }
+  EXPECT_EQ(order, 5);
+}
+
+}  // namespace
+}  // namespace quillo::history
