@@ -1,5 +1,6 @@
 #include "generators/math/secondary_answers.h"
 
+#include <algorithm>
 #include <regex>
 
 namespace quillo::math {
@@ -24,6 +25,9 @@ std::string asFraction(const std::string& decimal) {
 
 std::vector<std::string> acceptedForms(const std::string& answer) {
   std::vector<std::string> forms;
+  // Every shape below has an x, y, bracket, brace or ±; plain numbers skip the
+  // regular expressions.
+  if (answer.find_first_of("xy({±") == std::string::npos) return forms;
   std::smatch m;
 
   static const std::regex ROOT("x = " + NUMBER);
@@ -45,13 +49,10 @@ std::vector<std::string> acceptedForms(const std::string& answer) {
     }
   } else if (std::regex_match(answer, m, ROOT_PAIR)) {
     const std::string a = m[1], b = m[2];
-    forms = {"x₁ = " + b + ", x₂ = " + a,
-             "x1 = " + a + ", x2 = " + b,
-             "x1 = " + b + ", x2 = " + a,
-             a + ", " + b,
-             b + ", " + a,
-             "x = " + a + " 或 x = " + b,
-             "x = " + b + " 或 x = " + a};
+    // No form starts with a bare number, which the grader would let a single
+    // root pass for.
+    forms = {"x₁ = " + b + ", x₂ = " + a, "x1 = " + a + ", x2 = " + b, "x1 = " + b + ", x2 = " + a,
+             "x = " + a + " 或 x = " + b, "x = " + b + " 或 x = " + a};
   } else if (std::regex_match(answer, m, FACTORS)) {
     if (m[1] != m[2]) forms.push_back(m[2].str() + m[1].str());
   } else if (std::regex_match(answer, m, SQUARE)) {
@@ -61,16 +62,20 @@ std::vector<std::string> acceptedForms(const std::string& answer) {
     forms.push_back(m[1].str() + "x - y - " + m[2].str() + " = 0");
   } else if (std::regex_match(answer, m, INTERVALS)) {
     const std::string left = m[1], right = m[2];
-    for (const char* join : {" 和 ", "，", ", "}) {
+    for (const char* join : {" 和 ", "和", "，", ", "}) {
       for (bool closed : {false, true}) {
         std::string form =
             "(-∞, -" + left + (closed ? "]" : ")") + join + (closed ? "[" : "(") + right + ", +∞)";
         if (form != answer) forms.push_back(form);
+        // The same without spaces, as typed on a keyboard.
+        std::erase(form, ' ');
+        if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
       }
     }
   } else if (std::regex_match(answer, m, PLUS_MINUS)) {
     const std::string v = m[1];
-    forms = {v + " 或 -" + v, "-" + v + " 或 " + v, "+-" + v, v + ", -" + v, "-" + v + ", " + v};
+    // "6 或 -6" would let the grader pass a bare "6", so only the typed sign.
+    forms = {"+-" + v};
   } else if (std::regex_match(answer, m, POINT)) {
     if (auto fraction = asFraction(m[1]); !fraction.empty())
       forms.push_back("(" + fraction + ", 0)");
@@ -87,6 +92,12 @@ std::vector<std::string> acceptedForms(const std::string& answer) {
 bool isOrderFree(const std::string& answer) {
   static const std::regex SET("\\{(-?[0-9]+(, -?[0-9]+)*)?\\}");
   return std::regex_match(answer, SET);
+}
+
+RawProblem withAcceptedForms(RawProblem problem) {
+  problem.accepted = acceptedForms(problem.answer);
+  problem.orderFree = isOrderFree(problem.answer);
+  return problem;
 }
 
 }  // namespace quillo::math

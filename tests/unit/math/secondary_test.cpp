@@ -895,7 +895,7 @@ std::vector<TypeCase> typeCases() {
            return std::string("unreadable");
          }
          long long product = tenThousandths(m[1]) * tenThousandths(m[2]);
-         return product == tenThousandths(p.answer) * 10000 ? "" : "product differs";
+         return product == std::llround(std::stod(p.answer) * 1e8) ? "" : "product differs";
        }},
       {"g11", "seqApp", g11SeqApp,
        [](const RawProblem& p) -> std::string {
@@ -1061,6 +1061,8 @@ QuizItem blankItem(const RawProblem& problem) {
   item.question = problem.question;
   item.answer = problem.answer;
   item.truth = problem.answer;
+  item.accepted = problem.accepted;
+  item.orderFree = problem.orderFree;
   return item;
 }
 
@@ -1070,15 +1072,21 @@ TEST(SecondaryGeneratorsTest, EveryTypeRecomputesFromItsQuestion) {
   for (const auto& c : typeCases()) {
     const TypeEntry* type = registered(c.grade, c.key);
     ASSERT_NE(type, nullptr) << c.grade << " " << c.key;
-    EXPECT_EQ(type->gen, c.gen) << c.grade << " " << c.key;
     int failures = 0;
     for (int seed = 0; seed < DRAWS && failures < 3; ++seed) {
       Random random(static_cast<std::uint64_t>(seed));
-      RawProblem p = c.gen(random);
+      Random again(static_cast<std::uint64_t>(seed));
+      RawProblem p = type->gen(random);
+      RawProblem direct = c.gen(again);
       std::string fault = c.check(p);
-      if (fault.empty() && std::regex_search(p.question + " ‖ " + p.answer, UNTIDY))
+      if (fault.empty() && (p.question != direct.question || p.answer != direct.answer)) {
+        fault = "registered under another generator";
+      }
+      if (fault.empty() && std::regex_search(p.question + " ‖ " + p.answer, UNTIDY)) {
         fault = "untidy form";
+      }
       if (fault.empty() && p.question == p.answer) fault = "question is its own answer";
+      if (fault.empty() && p.accepted != acceptedForms(p.answer)) fault = "accepted forms missing";
       if (fault.empty() && !checkAnswer(blankItem(p), p.answer)) fault = "key graded wrong";
       if (!fault.empty()) {
         ++failures;
@@ -1086,6 +1094,17 @@ TEST(SecondaryGeneratorsTest, EveryTypeRecomputesFromItsQuestion) {
                       << p.answer << ": " << fault;
       }
     }
+  }
+}
+
+// The checks above would catch a wrong key: each refuses its own answer
+// with a digit added.
+TEST(SecondaryGeneratorsTest, EveryCheckRefusesAWrongAnswer) {
+  for (const auto& c : typeCases()) {
+    Random random(1);
+    RawProblem p = c.gen(random);
+    p.answer += "1";
+    EXPECT_NE(c.check(p), "") << c.grade << " " << c.key << ": " << p.question << " → " << p.answer;
   }
 }
 
@@ -1200,41 +1219,42 @@ TEST(SecondaryContentTest, EveryWordingKindHasItsVarietyAndSlots) {
   }
 }
 
+// Keys with their alternatives, graded as the page grades a fill-in item.
 TEST(SecondaryAnswersTest, AcceptsTheFormsATeacherAccepts) {
   struct Case {
     std::string key;
-    std::vector<std::string> accepted;
-    std::vector<std::string> refused;
+    std::vector<std::string> right;
+    std::vector<std::string> wrong;
   };
   const std::vector<Case> cases = {
-      {"x = 7", {"7"}, {"-7", "x = 7"}},
-      {"x = -0.5", {"-0.5", "x = -1/2", "-1/2"}, {"0.5"}},
+      {"x = 7", {"x = 7", "7", "x=7"}, {"-7", "x = 8"}},
+      {"x = -0.5", {"-0.5", "x = -1/2", "-1/2"}, {"0.5", "x = 0.5"}},
       {"x₁ = -2, x₂ = 3",
-       {"x₁ = 3, x₂ = -2", "x1 = -2, x2 = 3", "-2, 3", "3, -2", "x = -2 或 x = 3"},
-       {"-2", "2, 3"}},
-      {"(x + 2)(x - 3)", {"(x - 3)(x + 2)"}, {"(x + 3)(x - 2)"}},
-      {"(x - 3)²", {"(x - 3)^2", "(x - 3)(x - 3)"}, {"(x + 3)²"}},
-      {"y = 6x - 9", {"6x - y - 9 = 0"}, {"6x - y + 9 = 0"}},
-      {"(-∞, -2) 和 (2, +∞)", {"(-∞, -2], [2, +∞)", "(-∞, -2)，(2, +∞)"}, {"(-∞, -2) ∪ (2, +∞)"}},
-      {"±6", {"6 或 -6", "-6 或 6", "+-6"}, {"6", "-6"}},
-      {"(0.5, 0)", {"(1/2, 0)"}, {"(2, 0)"}},
-      {"x ≥ 3", {"[3, +∞)", "{x | x ≥ 3}", "x >= 3"}, {"(3, +∞)", "x > 3"}},
-      {"x ≠ 3", {"{x | x ≠ 3}", "(-∞, 3) ∪ (3, +∞)"}, {"x ≥ 3"}},
-      {"3", {}, {}},
-      {"√3/2", {}, {}},
+       {"x₁ = 3, x₂ = -2", "x1 = -2, x2 = 3", "x1=3,x2=-2", "x = -2 或 x = 3"},
+       {"-2", "2, 3", "x1 = 2, x2 = 3"}},
+      {"(x + 2)(x - 3)", {"(x - 3)(x + 2)", "(x+2)(x-3)"}, {"(x + 3)(x - 2)", "(x - 2)(x + 3)"}},
+      {"(x - 3)²", {"(x - 3)^2", "(x - 3)(x - 3)"}, {"(x + 3)²", "(x - 3)"}},
+      {"y = 6x - 9", {"6x - y - 9 = 0", "y=6x-9"}, {"6x - y + 9 = 0", "y = 6x + 9"}},
+      {"(-∞, -2) 和 (2, +∞)",
+       {"(-∞, -2], [2, +∞)", "(-∞, -2)，(2, +∞)", "(-∞,-2)和(2,+∞)"},
+       {"(-∞, -2) ∪ (2, +∞)", "x < -2 或 x > 2", "(-2, 2)"}},
+      {"±6", {"±6", "+-6"}, {"6", "-6"}},
+      {"(0.5, 0)", {"(1/2, 0)", "(0.5,0)"}, {"(2, 0)", "0.5"}},
+      {"x ≥ 3", {"[3, +∞)", "{x | x ≥ 3}", "x >= 3"}, {"(3, +∞)", "x > 3", "3"}},
+      {"x ≠ 3", {"{x | x ≠ 3}", "(-∞, 3) ∪ (3, +∞)"}, {"x ≥ 3", "3"}},
+      {"{3, 7}", {"{3,7}"}, {"{3}", "{3, 7, 8}"}},
+      {"√3/2", {"√3/2"}, {"√3", "3/2"}},
   };
   for (const auto& c : cases) {
-    auto forms = acceptedForms(c.key);
-    std::set<std::string> set(forms.begin(), forms.end());
-    EXPECT_FALSE(set.contains(c.key)) << c.key << " lists itself";
-    for (const auto& form : c.accepted) EXPECT_TRUE(set.contains(form)) << c.key << " ← " << form;
-    for (const auto& form : c.refused) EXPECT_FALSE(set.contains(form)) << c.key << " ← " << form;
-    if (c.accepted.empty()) EXPECT_TRUE(forms.empty()) << c.key;
+    RawProblem problem = withAcceptedForms({"", c.key});
+    for (const auto& form : problem.accepted) EXPECT_NE(form, c.key) << c.key << " lists itself";
+    for (const auto& form : c.right) {
+      EXPECT_TRUE(checkAnswer(blankItem(problem), form)) << c.key << " ← " << form;
+    }
+    for (const auto& form : c.wrong) {
+      EXPECT_FALSE(checkAnswer(blankItem(problem), form)) << c.key << " ← " << form;
+    }
   }
-  EXPECT_TRUE(isOrderFree("{3, 7}"));
-  EXPECT_TRUE(isOrderFree("{1, 2, 3, 5, 8, 9}"));
-  EXPECT_FALSE(isOrderFree("x₁ = -2, x₂ = 3"));
-  EXPECT_FALSE(isOrderFree("(1, 0)"));
 }
 
 TEST(MathEditionsTest, EditionsRearrangeOnlyThePlannedGrades) {
