@@ -193,7 +193,8 @@ RawProblem g8PowerRules(Random& random) {
       long long a = randInt(random, 2, 5);
       int m = static_cast<int>(randInt(random, 3, 4));
       int n = static_cast<int>(randInt(random, 1, 2));
-      return {str(a) + sup(m) + " ÷ " + str(a) + sup(n), str(power(a, m - n))};
+      // A power of one is written as the bare base, as textbooks write a⁴ ÷ a.
+      return {str(a) + sup(m) + " ÷ " + str(a) + (n == 1 ? "" : sup(n)), str(power(a, m - n))};
     }
   }
 }

@@ -116,7 +116,8 @@ RawProblem g10Log(Random& random) {
     }
     default: {
       int e = static_cast<int>(pick(random, {0, 1, 2, 3}));
-      return {e == 0 ? "ln 1" : "ln e" + sup(e), str(e)};
+      // "ln e" rather than "ln e¹", as textbooks write it.
+      return {e == 0 ? "ln 1" : e == 1 ? "ln e" : "ln e" + sup(e), str(e)};
     }
   }
 }

@@ -774,6 +774,8 @@ std::vector<TypeCase> typeCases() {
            value = std::log10(std::stod(m[1]));
          } else if (p.question == "ln 1") {
            value = 0;
+         } else if (p.question == "ln e") {
+           value = 1;
          } else if (std::regex_match(p.question, m, std::regex("^ln e" + SUPS + "$"))) {
            value = static_cast<double>(scriptValue(m[1]));
          } else {
@@ -1067,8 +1069,8 @@ QuizItem blankItem(const RawProblem& problem) {
 }
 
 TEST(SecondaryGeneratorsTest, EveryTypeRecomputesFromItsQuestion) {
-  // Forms no textbook writes: a coefficient of 1 or 0, a sign pair.
-  static const std::regex UNTIDY("(^|[^0-9.])[01][xy]|[+-] -");
+  // Forms no textbook writes: a coefficient of 1 or 0, a sign pair, a power of 1.
+  static const std::regex UNTIDY("(^|[^0-9.])[01][xy]|[+-] -|(^|[^⁻])¹(?!⁰|¹|²|³|⁴|⁵|⁶|⁷|⁸|⁹)");
   for (const auto& c : typeCases()) {
     const TypeEntry* type = registered(c.grade, c.key);
     ASSERT_NE(type, nullptr) << c.grade << " " << c.key;
