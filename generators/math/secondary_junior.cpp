@@ -396,10 +396,10 @@ RawProblem g9RadicalOps(Random& random) {
     }
     case 1: {
       long long a = randInt(random, 2, 7);
-      // A perfect square under the root would be written as a whole number in
-      // a textbook, so it is drawn again.
+      // The radicand is square-free, as a textbook writes it: √4 would be 2
+      // and √8 would be 2√2.
       long long m = randInt(random, 2, a * a - 1);
-      while (exactRoot(m, 2)) m = randInt(random, 2, a * a - 1);
+      while (simplifyRadical(m).sq != 1) m = randInt(random, 2, a * a - 1);
       return {"(" + str(a) + " + √" + str(m) + ")(" + str(a) + " - √" + str(m) + ")",
               str(a * a - m)};
     }

@@ -639,7 +639,8 @@ std::vector<TypeCase> typeCases() {
                  p.question, m,
                  std::regex("^\\(([0-9]+) \\+ √([0-9]+)\\)\\(([0-9]+) - √([0-9]+)\\)$"))) {
            long long a = std::stoll(m[1]), r = std::stoll(m[2]);
-           if (isqrt(r) > 0) return std::string("a perfect square under the root");
+           if (simplestRadical(r) != "√" + std::to_string(r))
+             return "radicand not in simplest form";
            return expectEqual(std::to_string(a * a - r), p.answer);
          }
          if (std::regex_match(p.question, m, std::regex("^√([0-9]+) ([+-]) √([0-9]+)$"))) {
