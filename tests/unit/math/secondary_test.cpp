@@ -19,6 +19,7 @@
 
 #include "engine/grades.h"
 #include "engine/grading.h"
+#include "generators/math/math_grades.h"
 #include "generators/math/math_problems.h"
 #include "generators/math/math_tables.h"
 #include "generators/math/secondary_answers.h"
@@ -1280,6 +1281,14 @@ TEST(MathEditionsTest, EditionsRearrangeOnlyThePlannedGrades) {
   auto has = [](const std::vector<std::string>& keys, const std::string& key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
   };
+  // Every planned grade the registry has gets exactly its planned keys, in
+  // order: a key that resolves nowhere would drop out silently.
+  for (const auto& plan : mathEditionPlans()) {
+    for (const auto& [grade, keys] : plan.grades) {
+      if (keysOf("pep", grade).empty()) continue;
+      EXPECT_EQ(keysOf(plan.value, grade), keys) << plan.value << " " << grade;
+    }
+  }
   EXPECT_TRUE(has(keysOf("sj", "g2"), "divRemainder"));
   EXPECT_FALSE(has(keysOf("sj", "g3"), "divRemainder"));
   EXPECT_EQ(keysOf("bsd", "g1").front(), "noCarry20");
