@@ -17,3 +17,66 @@ std::span<const StoryWording> STORY_WORDINGS();
 std::span<const StoryWording> UPPER_PRIMARY_STORIES();
 
 }  // namespace quillo::math
+
+namespace quillo::math {
+
+// Grades 7 to 12. A trigonometric value of a special angle, written as the
+// answer form ("√3/2", "-1").
+struct TrigValue {
+  const char* function;
+  int degrees;
+  const char* value;
+};
+
+std::span<const TrigValue> SECONDARY_TRIG_BASIC();
+std::span<const TrigValue> SECONDARY_TRIG_INDUCED();
+
+// The two legs of a right triangle with a whole hypotenuse.
+struct LegPair {
+  int a;
+  int b;
+};
+
+std::span<const LegPair> SECONDARY_PYTHAGOREAN();
+
+// A complex number re + im·i with a whole modulus.
+struct GaussianPair {
+  int re;
+  int im;
+};
+
+std::span<const GaussianPair> SECONDARY_PYTHAGOREAN_COMPLEX();
+
+// base^(numerator/denominator), where base is a perfect denominator-th power.
+struct FractionalPower {
+  int base;
+  int numerator;
+  int denominator;
+};
+
+std::span<const FractionalPower> SECONDARY_FRACTIONAL_POWERS();
+
+struct SquareFree {
+  int radicand;
+};
+
+std::span<const SquareFree> SECONDARY_SQUAREFREE();
+
+// An event of one fair die ("die", count 1) or of fair coins ("coins", count
+// of coins). Die events: equal, greater, less (than value), even, odd,
+// multiple (of value); coin events: heads (exactly value), headsAtLeast.
+struct ChanceEvent {
+  const char* experiment;
+  int count;
+  const char* event;
+  int value;
+  const char* wording;
+};
+
+std::span<const ChanceEvent> SECONDARY_CHANCE_EVENTS();
+
+// Word-problem sentences of grades 7 to 12, in the shape of StoryWording;
+// see secondary_content.h for the values each kind takes.
+std::span<const StoryWording> SECONDARY_STORY_WORDINGS();
+
+}  // namespace quillo::math

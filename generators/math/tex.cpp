@@ -130,6 +130,9 @@ std::string toTex(const std::string& input) {
   text = replaceAll(text, U"±", U"\\pm ");
   text = replaceAll(text, U"∩", U"\\cap ");
   text = replaceAll(text, U"∪", U"\\cup ");
+  // "~" is a tie in TeX; in "X ~ B(n, p)" it means "is distributed as".
+  text = replaceAll(text, U"~", U"\\sim ");
+  text = replaceAll(text, U"∞", U"\\infty ");
   text = replaceAll(text, U"%", U"\\%");
   text = replaceAll(text, U" 余 ", U" \\cdots\\cdots ");
   text = replaceAll(text, U"，", U",\\ ");
@@ -138,6 +141,7 @@ std::string toTex(const std::string& input) {
 
   text = scriptRun(text, U"⁰¹²³⁴⁵⁶⁷⁸⁹", U'⁻', U"^{");
   text = scriptRun(text, U"₀₁₂₃₄₅₆₇₈₉", U'₋', U"_{");
+  text = replaceAll(text, U"ₙ", U"_{n}");
 
   // Radicals go before plain fractions so that "√2/2" keeps its radical numerator.
   text = rewrite(text, [](const Text& t, std::size_t pos) -> std::optional<Match> {
@@ -181,6 +185,13 @@ std::string toTex(const std::string& input) {
     auto radicand = digitsAt(t, pos + 1);
     if (!radicand) return std::nullopt;
     return Match{pos + 1 + radicand->size(), U"\\sqrt{" + *radicand + U"}"};
+  });
+  // A radical over a parenthesised expression: "√(x - 3)".
+  text = rewrite(text, [](const Text& t, std::size_t pos) -> std::optional<Match> {
+    if (!literalAt(t, pos, U"√(")) return std::nullopt;
+    std::size_t close = runEnd(t, pos + 2, [](char32_t c) { return c != U'(' && c != U')'; });
+    if (close == pos + 2 || close >= t.size() || t[close] != U')') return std::nullopt;
+    return Match{close + 1, U"\\sqrt{" + t.substr(pos + 2, close - pos - 2) + U"}"};
   });
   text = rewrite(text, [](const Text& t, std::size_t pos) -> std::optional<Match> {
     auto numerator = digitsAt(t, pos);
