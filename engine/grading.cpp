@@ -307,9 +307,10 @@ bool isLatinUnit(std::u32string_view tail) {
 
 // The bare-number rule on two keys: the answer's leading number alone counts
 // when a unit or a glued sign follows it. Tails that carry digits of their own,
-// start with a ratio, product or quotient sign, a remainder, a variable, the
-// imaginary unit, 万 or 亿 are part of the value ("5 余 2", "1:500000",
-// "3×10⁸ m/s", "15x²", "3i", "4 万千米"), so the number alone is not the answer.
+// start with a ratio, product or quotient sign, a remainder, a further term, a
+// variable, the imaginary unit, 万 or 亿 are part of the value ("5 余 2",
+// "1:500000", "3×10⁸ m/s", "5 - i", "15x²", "3i", "4 万千米"), so the number
+// alone is not the answer.
 bool bareNumberMatches(const std::u32string& user, const std::u32string& answer) {
   std::size_t end = leadingNumberEnd(answer);
   if (end == 0 || end == answer.size()) return false;
@@ -317,7 +318,7 @@ bool bareNumberMatches(const std::u32string& user, const std::u32string& answer)
   if (std::any_of(tail.begin(), tail.end(), isAsciiDigit)) return false;
   char32_t first = tail.front();
   if (first == U':' || first == U'×' || first == U'/' || first == U'÷' || first == U'余' ||
-      first == U'万' || first == U'亿' || first == U'—') {
+      first == U'万' || first == U'亿' || first == U'—' || first == U'+' || first == U'-') {
     return false;
   }
   if (isAsciiLetter(first) && !isLatinUnit(tail)) return false;
@@ -326,7 +327,11 @@ bool bareNumberMatches(const std::u32string& user, const std::u32string& answer)
 
 // The items of an answer that names a set, in any order: split at commas,
 // semicolons and spaces, each item keyed, then sorted.
-std::vector<std::u32string> setItems(const std::u32string& normalised) {
+std::vector<std::u32string> setItems(std::u32string normalised) {
+  // Set braces around the whole answer are notation, not an item.
+  if (normalised.size() >= 2 && normalised.front() == U'{' && normalised.back() == U'}') {
+    normalised = normalised.substr(1, normalised.size() - 2);
+  }
   std::vector<std::u32string> items;
   std::u32string current;
   auto flush = [&] {

@@ -101,6 +101,8 @@ TEST(FillInGrading, FollowsTheLenientRules) {
       {"15x²", "15", false},
       {"2a²", "2", false},
       {"3i", "3", false},
+      {"5 - i", "5", false},
+      {"2 + 3i", "2", false},
       {"4 万千米", "4", false},
       {"960 万平方千米", "960", false},
       {"4 万千米", "4万千米", true},
@@ -142,6 +144,12 @@ TEST(FillInGrading, AcceptsListedAlternativesAndSetsInAnyOrder) {
                             "广州、广州、福州、宁波、上海"}) {
     EXPECT_FALSE(checkAnswer(ports, typed)) << typed;
   }
+  QuizItem roots = itemOf("blank", "{3, 7}");
+  roots.orderFree = true;
+  EXPECT_TRUE(checkAnswer(roots, "{7, 3}"));
+  EXPECT_TRUE(checkAnswer(roots, "7, 3"));
+  EXPECT_FALSE(checkAnswer(roots, "{7, 4}"));
+
   // Without the mark, order counts.
   ports.orderFree = false;
   EXPECT_FALSE(checkAnswer(ports, "上海、宁波、福州、厦门、广州"));
