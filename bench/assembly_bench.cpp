@@ -16,7 +16,13 @@ void BuildQuiz(benchmark::State& state, const char* subject, const char* grade) 
   for (auto _ : state) benchmark::DoNotOptimize(buildQuiz(setup, random));
 }
 BENCHMARK_CAPTURE(BuildQuiz, math_g3, "math", "g3");
+BENCHMARK_CAPTURE(BuildQuiz, math_g9, "math", "g9");
+BENCHMARK_CAPTURE(BuildQuiz, chinese_g5, "chinese", "g5");
+BENCHMARK_CAPTURE(BuildQuiz, english_g11, "english", "g11");
+BENCHMARK_CAPTURE(BuildQuiz, physics_g9, "physics", "g9");
+BENCHMARK_CAPTURE(BuildQuiz, history_g8, "history", "g8");
 BENCHMARK_CAPTURE(BuildQuiz, mixed_g2, "mixed", "g2");
+BENCHMARK_CAPTURE(BuildQuiz, mixed_g9, "mixed", "g9");
 
 void BareGeneration(benchmark::State& state) {
   Random random(7);

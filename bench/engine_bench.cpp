@@ -7,16 +7,27 @@
 namespace quillo {
 namespace {
 
-void GenerateGradeProblems(benchmark::State& state) {
-  const std::string grade = "g" + std::to_string(state.range(0));
-  const SubjectEngine& engine = *subjectOf("math")->engine;
+// 54 problems (a 30-item quiz's request) of one grade of one subject engine.
+void GenerateGradeProblems(benchmark::State& state, const SubjectEngine* engine,
+                           const std::string& grade) {
   Random random(42);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(generateGradeProblems(engine, "pep", grade, {}, 54, random));
+    benchmark::DoNotOptimize(generateGradeProblems(*engine, "pep", grade, {}, 54, random));
   }
   state.SetItemsProcessed(state.iterations() * 54);
 }
-BENCHMARK(GenerateGradeProblems)->DenseRange(1, 3);
+
+// One benchmark per subject and grade, named "GenerateGradeProblems/math/g7".
+const bool GRADES_REGISTERED = [] {
+  for (const auto& subject : SUBJECTS()) {
+    for (const auto& grade : subject.engine->grades) {
+      std::string name = "GenerateGradeProblems/" + subject.key + "/" + grade.value;
+      benchmark::RegisterBenchmark(name.c_str(), GenerateGradeProblems, subject.engine,
+                                   grade.value);
+    }
+  }
+  return true;
+}();
 
 void CheckAnswer(benchmark::State& state) {
   struct Case {
