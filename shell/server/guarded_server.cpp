@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -55,6 +56,14 @@ struct Connection {
 
   bool hasUnread() const { return begin < end; }
 };
+
+// The soft open-file limit, raised to `wanted` where the hard limit allows.
+void raiseOpenFileLimit(rlim_t wanted) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= wanted) return;
+  limit.rlim_cur = std::min(wanted, limit.rlim_max);
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 void closeSocket(int fd) {
   shutdown(fd, SHUT_RDWR);
@@ -186,6 +195,7 @@ class GuardedServer::Connections {
   void start() {
     std::lock_guard lock(mutex_);
     if (running_) return;
+    raiseOpenFileLimit(static_cast<rlim_t>(limits_.maxConnections) + 256);
     poller_ = epoll_create1(EPOLL_CLOEXEC);
     wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     epoll_event event{};

@@ -16,8 +16,9 @@ namespace quillo::server {
 struct ConnectionLimits {
   std::size_t workers = 16;
   // At this many open connections a new one closes the one idle longest, or
-  // is itself closed when none is idle.
-  std::size_t maxConnections = 256;
+  // is itself closed when none is idle. The process's open-file limit is
+  // raised to make room for them where the hard limit allows.
+  std::size_t maxConnections = 1024;
   std::size_t maxRequestsPerConnection = 100;
   // From a request's first byte to the end of its body.
   std::chrono::milliseconds requestTimeout{5000};
