@@ -378,6 +378,10 @@ class GuardedServer::Connections {
 GuardedServer::GuardedServer(ConnectionLimits limits)
     : connections_(std::make_unique<Connections>(*this, limits)) {
   new_task_queue = [] { return new InlineQueue; };
+  // Only for the Keep-Alive header; the connections enforce the limits.
+  set_keep_alive_max_count(limits.maxRequestsPerConnection);
+  set_keep_alive_timeout(
+      std::chrono::duration_cast<std::chrono::seconds>(limits.idleTimeout).count());
   set_logger(
       [](const httplib::Request&, const httplib::Response& res) { answeredStatus = res.status; });
 }

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <exception>
@@ -162,6 +163,18 @@ struct HttpServer::State {
       return false;
     }
     if (!req.has_header("Content-Length") && encoding.empty()) return true;
+    if (req.has_header("Content-Length")) {
+      const std::string declared = req.get_header_value("Content-Length");
+      std::size_t length = 0;
+      const auto [end, error] =
+          std::from_chars(declared.data(), declared.data() + declared.size(), length);
+      if (error == std::errc::result_out_of_range ||
+          (error == std::errc() && end == declared.data() + declared.size() &&
+           length > options.maxBodyBytes)) {
+        refuse(res, 413, reasonFor(413));
+        return false;
+      }
+    }
     bool tooLarge = false;
     const bool complete = reader([&](const char* data, std::size_t length) {
       if (length > options.maxBodyBytes - body.size()) {

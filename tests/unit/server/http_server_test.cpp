@@ -288,7 +288,7 @@ std::size_t countOf(const std::string& text, const std::string& part) {
   return count;
 }
 
-TEST(HttpServerLimits, ChunkedBodiesAreBoundLikeOthers) {
+TEST(HttpServerLimits, BodiesAreBoundWhateverTheirFraming) {
   LimitedServer server{ConnectionLimits{}};
   RawConnection connection(server.port());
   connection.send("POST /api/star_for HTTP/1.1\r\nHost: " + server.host() +
@@ -299,6 +299,15 @@ TEST(HttpServerLimits, ChunkedBodiesAreBoundLikeOthers) {
   const std::string answer = connection.receive(2);
   EXPECT_TRUE(answer.starts_with("HTTP/1.1 413")) << answer.substr(0, 80);
   EXPECT_TRUE(connection.closedWithin(1));
+
+  // A declared length past the limit is refused at once, before any body.
+  RawConnection declared(server.port());
+  const auto start = Clock::now();
+  declared.send("POST /api/star_for HTTP/1.1\r\nHost: " + server.host() +
+                "\r\nContent-Length: 1000000000000\r\n\r\n");
+  const std::string refused = declared.receive(1);
+  EXPECT_TRUE(refused.starts_with("HTTP/1.1 413")) << refused.substr(0, 80);
+  EXPECT_LT(secondsSince(start), 1.5);
 
   // Within the limit a chunked body is read as it is.
   RawConnection small(server.port());
