@@ -280,7 +280,10 @@ HttpServer::HttpServer(ServerOptions options)
                                   std::exception_ptr) { sendError(res, 500, "internal error"); });
 }
 
-HttpServer::~HttpServer() = default;
+HttpServer::~HttpServer() {
+  // The workers run handlers that use the dispatcher, which goes first.
+  state_->server.stopConnections();
+}
 
 bool HttpServer::bind() {
   GuardedServer& server = state_->server;
