@@ -1,6 +1,7 @@
 #include "api/dispatcher.h"
 
 #include <cmath>
+#include <utility>
 
 #include "api/commands.h"
 
@@ -24,7 +25,54 @@ std::string typeName(const Json& value) {
                       (value.is_number() ? " (" + value.dump() + ")" : "")};
 }
 
+// Walks the text without building anything and stops at the first level past
+// the bound.
+class DepthCheck : public nlohmann::json_sax<Json> {
+ public:
+  bool tooDeep = false;
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return enter(); }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return leave(); }
+  bool start_array(std::size_t) override { return enter(); }
+  bool end_array() override { return leave(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  std::size_t depth_ = 0;
+
+  bool enter() {
+    tooDeep = ++depth_ > MAX_JSON_DEPTH;
+    return !tooDeep;
+  }
+  bool leave() {
+    --depth_;
+    return true;
+  }
+};
+
 }  // namespace
+
+ParsedJson parseJsonText(std::string_view text) {
+  DepthCheck check;
+  if (!Json::sax_parse(text, &check)) {
+    return {std::nullopt, check.tooDeep
+                              ? "nests deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels"
+                              : "is not valid JSON"};
+  }
+  Json value = Json::parse(text, nullptr, false);
+  if (value.is_discarded()) return {std::nullopt, "is not valid JSON"};
+  return {std::move(value), {}};
+}
 
 bool Args::has(const std::string& name) const {
   auto it = object_.find(name);

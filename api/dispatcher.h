@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/random.h"
@@ -48,6 +49,19 @@ class Args {
  private:
   const Json& object_;
 };
+
+// The deepest nesting of arrays and objects accepted in JSON text from outside.
+// Deeper text is refused before any value is built: copying or destroying a
+// value recurses once per level, so a very deep one would overflow the stack.
+inline constexpr std::size_t MAX_JSON_DEPTH = 64;
+
+// JSON text parsed under the depth bound: the value, or why there is none
+// ("is not valid JSON", "nests deeper than 64 levels").
+struct ParsedJson {
+  std::optional<Json> value;
+  std::string error;
+};
+ParsedJson parseJsonText(std::string_view text);
 
 // The largest count a command accepts.
 inline constexpr long long MAX_COUNT = 1000;

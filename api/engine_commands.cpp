@@ -20,6 +20,20 @@ int requireCount(const Args& args) {
   return static_cast<int>(args.integer("count", 0, MAX_COUNT));
 }
 
+// An item record holds a difficulty of 1 to 3; a larger integer would wrap
+// when stored, so it is refused.
+const Json& requireItem(const Args& args, const std::string& name) {
+  const Json& item = args.object(name);
+  auto difficulty = item.find("difficulty");
+  if (difficulty != item.end() &&
+      (difficulty->is_number_integer() || difficulty->is_number_unsigned())) {
+    const std::string field = name + ".difficulty";
+    const Json checked{{field, *difficulty}};
+    Args(checked).integer(field, 1, 3);
+  }
+  return item;
+}
+
 Json gradeToJson(const GradeEntry& grade, bool withTypes) {
   Json json{{"value", grade.value}, {"label", grade.label}};
   if (withTypes) {
@@ -105,7 +119,7 @@ void addEngineCommands(Dispatcher& dispatcher) {
 
   dispatcher.add("check_answer", "{item, user} whether the pupil's answer is right",
                  [](const Args& args) {
-                   QuizItem item = itemFromJson("item", args.object("item"));
+                   QuizItem item = itemFromJson("item", requireItem(args, "item"));
                    return Json(checkAnswer(item, args.string("user")));
                  });
 
@@ -118,7 +132,7 @@ void addEngineCommands(Dispatcher& dispatcher) {
   dispatcher.add("build_item",
                  "{problem, want, pool, seed} a fill-in, choice or true/false item, or null",
                  [](const Args& args) {
-                   QuizItem problem = itemFromJson("problem", args.object("problem"));
+                   QuizItem problem = itemFromJson("problem", requireItem(args, "problem"));
                    std::string want = requireWant(args);
                    std::optional<std::vector<RawProblem>> pool;
                    if (args.has("pool")) pool = rawProblemsFromJson("pool", args.raw("pool"));

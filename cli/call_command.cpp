@@ -8,7 +8,7 @@ namespace quillo::cli {
 
 int callCommand(const std::vector<std::string>& args) {
   if (args.empty() || args.size() > 2) {
-    std::cerr << "quillo-cli call: usage: quillo-cli call NAME [JSON | -]\n";
+    printErrorLine("quillo-cli call: usage: quillo-cli call NAME [JSON | -]");
     return 2;
   }
   std::string text = "{}";
@@ -18,14 +18,14 @@ int callCommand(const std::vector<std::string>& args) {
       text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     }
   }
-  api::Json arguments = api::Json::parse(text, nullptr, false);
-  if (arguments.is_discarded()) {
-    std::cerr << "quillo-cli call: arguments are not valid JSON\n";
+  api::ParsedJson arguments = api::parseJsonText(text);
+  if (!arguments.value) {
+    printErrorLine("quillo-cli call: arguments " + arguments.error);
     return 2;
   }
-  api::Outcome outcome = api::engineDispatcher().call(args[0], arguments);
+  api::Outcome outcome = api::engineDispatcher().call(args[0], *arguments.value);
   if (outcome.status != api::Outcome::Status::ok) {
-    std::cerr << "quillo-cli call: " << outcome.error << "\n";
+    printErrorLine("quillo-cli call: " + outcome.error);
     return 2;
   }
   std::cout << outcome.value.dump(-1, ' ', false, api::Json::error_handler_t::replace) << "\n";

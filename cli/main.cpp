@@ -39,7 +39,8 @@ int run(const std::vector<std::string>& args) {
 #ifdef QUILLO_WITH_SERVER
   if (args[0] == "serve") return quillo::cli::serveCommand(rest);
 #endif
-  std::cerr << "quillo-cli: unknown subcommand \"" << args[0] << "\" (see quillo-cli --help)\n";
+  quillo::cli::printErrorLine("quillo-cli: unknown subcommand \"" + args[0] +
+                              "\" (see quillo-cli --help)");
   return 2;
 }
 
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
   try {
     return run(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::exception& error) {
-    std::cerr << "quillo-cli: " << error.what() << "\n";
+    quillo::cli::printErrorLine(std::string("quillo-cli: ") + error.what());
     return 2;
   }
 }

@@ -13,7 +13,7 @@ int sampleCommand(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); i += 2) {
     bool known = options.count(args[i]) > 0 || args[i] == "--seed";
     if (!known || i + 1 >= args.size()) {
-      std::cerr << "quillo-cli sample: unknown or incomplete option \"" << args[i] << "\"\n";
+      printErrorLine("quillo-cli sample: unknown or incomplete option \"" + args[i] + "\"");
       return 2;
     }
     (args[i] == "--seed" ? seed : options[args[i]]) = args[i + 1];
@@ -24,16 +24,16 @@ int sampleCommand(const std::vector<std::string>& args) {
   for (const auto& [name, text] :
        {std::pair{"count", options["--count"]}, std::pair{"seed", seed}}) {
     if (text.empty()) continue;
-    api::Json number = api::Json::parse(text, nullptr, false);
-    if (number.is_discarded()) {
-      std::cerr << "quillo-cli sample: --" << name << " must be a number\n";
+    api::ParsedJson number = api::parseJsonText(text);
+    if (!number.value || !number.value->is_number()) {
+      printErrorLine(std::string("quillo-cli sample: --") + name + " must be a number");
       return 2;
     }
-    arguments[name] = number;
+    arguments[name] = *number.value;
   }
   api::Outcome outcome = api::engineDispatcher().call("generate", arguments);
   if (outcome.status != api::Outcome::Status::ok) {
-    std::cerr << "quillo-cli sample: " << outcome.error << "\n";
+    printErrorLine("quillo-cli sample: " + outcome.error);
     return 2;
   }
   int index = 1;

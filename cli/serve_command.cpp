@@ -17,8 +17,8 @@ namespace {
 constexpr int DEFAULT_PORT = 8730;
 
 int usageError(const std::string& message) {
-  std::cerr << "quillo-cli serve: " << message
-            << " (usage: quillo-cli serve [--host H] [--port P])\n";
+  printErrorLine("quillo-cli serve: " + message +
+                 " (usage: quillo-cli serve [--host H] [--port P])");
   return 2;
 }
 
@@ -48,7 +48,9 @@ int serveCommand(const std::vector<std::string>& args) {
   }
   std::ostringstream problem;
   const int status = server::runServer(options, std::cout, problem);
-  if (!problem.str().empty()) std::cerr << "quillo-cli serve: " << problem.str();
+  std::string reason = problem.str();
+  while (!reason.empty() && reason.back() == '\n') reason.pop_back();
+  if (!reason.empty()) printErrorLine("quillo-cli serve: " + reason);
   return status;
 }
 

@@ -3,6 +3,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -52,6 +53,17 @@ std::string formatScaled(long long scaled) {
   return out;
 }
 
+std::string formatLarge(double value) {
+  char digits[400];
+  auto [end, error] =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 4);
+  if (error != std::errc()) return "0";
+  std::string out(digits, end);
+  while (out.back() == '0') out.pop_back();
+  if (out.back() == '.') out.pop_back();
+  return out;
+}
+
 }  // namespace
 
 std::optional<NumericAnswer> parseNumeric(std::string_view answer) {
@@ -85,8 +97,12 @@ std::string fmtNum(double value, std::string_view unit) {
   std::string text;
   if (value == std::floor(value) && std::fabs(value) < 1e15) {
     text = std::to_string(static_cast<long long>(value));
-  } else {
+  } else if (std::fabs(value) < 1e14) {
     text = formatScaled(static_cast<long long>(std::round(value * 10000.0)));
+  } else {
+    // Scaled by 10⁴ this would leave the range of long long; the decimal
+    // digits of the double itself, to 4 places, say the same.
+    text = formatLarge(value);
   }
   if (!unit.empty()) {
     text += ' ';

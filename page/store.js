@@ -24,13 +24,31 @@ const QuilloStore = (() => {
     return value !== null && typeof value === "object" && !Array.isArray(value);
   }
 
-  // A member that is absent (or not a number) counts as 0.
-  function num(value) {
-    return typeof value === "number" && Number.isFinite(value) ? value : 0;
+  // A stored member counts only when it is a value the page could have
+  // written: a count is a whole number from 0 up to the largest exact one,
+  // stars 0 to 3, accuracy 0 to 1. Anything else (absent, negative, huge,
+  // not a number) counts as 0, so totals stay finite and a finished quiz is
+  // never cancelled out by a damaged member.
+  const LIMITS = {
+    answered: Number.MAX_SAFE_INTEGER,
+    correct: Number.MAX_SAFE_INTEGER,
+    stars: 3,
+    accuracy: 1,
+  };
+
+  function num(member, name) {
+    const value = isObject(member) ? member[name] : undefined;
+    if (typeof value !== "number" || !(value >= 0 && value <= LIMITS[name])) return 0;
+    return name === "accuracy" || Number.isInteger(value) ? value : 0;
   }
 
+  // The statistics as a map without a prototype: a member stored under a
+  // name such as "__proto__" stays an ordinary member.
   function statsOf(s) {
-    return isObject(s) && isObject(s.stats) ? s.stats : {};
+    const stats = Object.create(null);
+    if (!isObject(s) || !isObject(s.stats)) return stats;
+    for (const key of Object.keys(s.stats)) stats[key] = s.stats[key];
+    return stats;
   }
 
   function loadStore() {
@@ -59,19 +77,30 @@ const QuilloStore = (() => {
     return store;
   }
 
+  function trySetItem(ls, key, text) {
+    try {
+      ls.setItem(key, text);
+      return true;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  // The progress is written whatever becomes of the backup. The backup is
+  // tried first, so the unreadable value is kept while it still can be; when
+  // the quota refuses it, it is tried once more after the progress has
+  // replaced the large value, and then given up for good, so it never blocks
+  // a later save. Storage full or unavailable: the store in memory stays
+  // current.
   function saveStore(next) {
     store = next;
     const ls = storage();
     if (!ls) return;
-    try {
-      if (unreadableText !== null) {
-        ls.setItem(BACKUP_KEY, unreadableText);
-        unreadableText = null;
-      }
-      ls.setItem(STORE_KEY, JSON.stringify(next));
-    } catch (e) {
-      // Storage full or unavailable: the store in memory stays current.
-    }
+    const backup = unreadableText;
+    unreadableText = null;
+    const backedUp = backup === null || trySetItem(ls, BACKUP_KEY, backup);
+    trySetItem(ls, STORE_KEY, JSON.stringify(next));
+    if (!backedUp) trySetItem(ls, BACKUP_KEY, backup);
   }
 
   function totals() {
@@ -79,10 +108,8 @@ const QuilloStore = (() => {
     let correct = 0;
     const stats = statsOf(store);
     for (const key of Object.keys(stats)) {
-      const member = stats[key];
-      if (!isObject(member)) continue;
-      answered += num(member.answered);
-      correct += num(member.correct);
+      answered += num(stats[key], "answered");
+      correct += num(stats[key], "correct");
     }
     return { answered, correct };
   }
@@ -92,8 +119,8 @@ const QuilloStore = (() => {
     const stats = statsOf(store);
     let best = 0;
     for (const key of Object.keys(stats)) {
-      if (!key.startsWith(prefix) || !isObject(stats[key])) continue;
-      best = Math.max(best, num(stats[key].stars));
+      if (!key.startsWith(prefix)) continue;
+      best = Math.max(best, num(stats[key], "stars"));
     }
     return best;
   }
@@ -112,13 +139,13 @@ const QuilloStore = (() => {
   function recordQuiz(subjectKey, setup, answered, correct, stars) {
     const accuracy = answered > 0 ? correct / answered : 0;
     const key = statKey(subjectKey, setup.grade);
-    const stats = Object.assign({}, statsOf(store));
-    const before = isObject(stats[key]) ? stats[key] : {};
+    const stats = statsOf(store);
+    const before = stats[key];
     const prev = {
-      answered: num(before.answered),
-      correct: num(before.correct),
-      stars: num(before.stars),
-      accuracy: num(before.accuracy),
+      answered: num(before, "answered"),
+      correct: num(before, "correct"),
+      stars: num(before, "stars"),
+      accuracy: num(before, "accuracy"),
     };
     const newRecord =
       stars > prev.stars || (stars === prev.stars && accuracy > prev.accuracy);

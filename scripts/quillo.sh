@@ -3,6 +3,8 @@
 #   scripts/quillo.sh run    install what is missing, build, start the program
 #   scripts/quillo.sh test   install what is missing, build, run every test
 #   scripts/quillo.sh bench  build and run the benchmarks
+#   scripts/quillo.sh load [SECONDS]  a bounded load run of `quillo-cli serve` on loopback
+#   scripts/quillo.sh fuzz [SECONDS]  each fuzz target for SECONDS under libFuzzer
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -77,8 +79,41 @@ case "${1:-}" in
     build "$root/build"
     "$root/build/bench/quillo-bench" "${@:2}"
     ;;
+  load)
+    install_missing
+    build "$root/build"
+    log=$(mktemp)
+    "$root/build/cli/quillo-cli" serve --port 0 >"$log" 2>&1 &
+    server=$!
+    trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$log"' EXIT
+    url=""
+    for _ in $(seq 100); do
+      url=$(grep -m1 -o 'http://[^[:space:]]*' "$log" || true)
+      [ -n "$url" ] && break
+      sleep 0.1
+    done
+    [ -n "$url" ] || { echo "quillo-cli serve printed no URL" >&2; cat "$log" >&2; exit 1; }
+    # 8 and 64 kept-alive connections posting build_quiz beside 48 idle ones,
+    # then 1000 fresh connections at once.
+    node "$root/bench/serve_load.js" "$url" "$server" "${2:-60}" 8,64 48 1000
+    ;;
+  fuzz)
+    install_missing
+    packages=(clang libclang-rt-dev)
+    install_missing
+    build "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DQUILLO_FUZZ=ON -DQUILLO_TESTS=OFF \
+      -DQUILLO_BENCH=OFF -DQUILLO_SHELL=OFF
+    # New inputs go to build-fuzz/corpus/NAME beside the saved ones; a crash
+    # leaves its input as build-fuzz/fuzz_NAME-crash-* and stops the run.
+    for target in answer_check tex command_json asset_path table_reader; do
+      mkdir -p "$root/build-fuzz/corpus/$target"
+      "$root/build-fuzz/fuzz/fuzz_$target" -max_total_time="${2:-60}" -timeout=10 -rss_limit_mb=4096 \
+        -artifact_prefix="$root/build-fuzz/fuzz_$target-" \
+        "$root/build-fuzz/corpus/$target" "$root/fuzz/corpus/$target"
+    done
+    ;;
   *)
-    echo "usage: scripts/quillo.sh run|test|bench" >&2
+    echo "usage: scripts/quillo.sh run|test|bench|load|fuzz" >&2
     exit 2
     ;;
 esac

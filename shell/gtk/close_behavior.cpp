@@ -1,11 +1,22 @@
 #include "shell/gtk/close_behavior.h"
 
+#include <fcntl.h>
 #include <glib.h>
 #include <glib/gstdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <nlohmann/json.hpp>
 
 namespace quillo::shell {
+
+namespace {
+
+// The file holds one short object; anything much larger is not a settings file.
+constexpr std::size_t MAX_SETTINGS_FILE_BYTES = 64 * 1024;
+
+}  // namespace
 
 std::string_view closeBehaviorName(CloseBehavior value) {
   switch (value) {
@@ -36,11 +47,28 @@ std::string closeBehaviorFileText(CloseBehavior value) {
 }
 
 std::optional<CloseBehavior> readCloseBehaviorFile(const std::filesystem::path& file) {
-  gchar* contents = nullptr;
-  gsize length = 0;
-  if (!g_file_get_contents(file.c_str(), &contents, &length, nullptr)) return std::nullopt;
-  std::string text(contents, length);
-  g_free(contents);
+  // Opened without blocking and read only when it is a regular file of a
+  // settings file's size: a FIFO or a device in its place must not hold up
+  // start-up.
+  const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  std::string text;
+  struct stat info {};
+  bool readable = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                  static_cast<std::size_t>(info.st_size) <= MAX_SETTINGS_FILE_BYTES;
+  while (readable) {
+    char buffer[4096];
+    const ssize_t count = read(fd, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      readable = count == 0;
+      break;
+    }
+    text.append(buffer, static_cast<std::size_t>(count));
+    readable = text.size() <= MAX_SETTINGS_FILE_BYTES;
+  }
+  close(fd);
+  if (!readable) return std::nullopt;
   return closeBehaviorFromFileText(text);
 }
 

@@ -23,7 +23,8 @@ std::optional<CloseBehavior> closeBehaviorFromFileText(std::string_view text);
 // The compact file text, e.g. {"action":"tray"} (no spaces, no line break).
 std::string closeBehaviorFileText(CloseBehavior value);
 
-// Reads the file; nothing when it is missing, unreadable or not UTF-8.
+// Reads the file; nothing when it is missing, unreadable, not a regular file,
+// larger than 64 KiB or not UTF-8. Never blocks on a FIFO.
 std::optional<CloseBehavior> readCloseBehaviorFile(const std::filesystem::path& file);
 
 // Replaces the file through a temporary file that is flushed to disk and then

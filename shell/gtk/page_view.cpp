@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/assets/asset_handler.h"
+#include "shell/gtk/shell_commands.h"
 
 namespace quillo::shell {
 
@@ -93,28 +94,10 @@ void answerRequest(WebKitURISchemeRequest* request, gpointer) {
   g_bytes_unref(bytes);
 }
 
-std::string replyText(const api::Dispatcher& dispatcher, const std::string& message) {
-  api::Json request = api::Json::parse(message, nullptr, false);
-  if (request.is_discarded() || !request.is_object() || !request.contains("name") ||
-      !request["name"].is_string()) {
-    return api::Json{{"ok", false}, {"error", "malformed command message"}}.dump();
-  }
-  api::Json arguments = request.contains("args") ? request["args"] : api::Json::object();
-  try {
-    api::Outcome outcome = dispatcher.call(request["name"].get<std::string>(), arguments);
-    if (outcome.status == api::Outcome::Status::ok) {
-      return api::Json{{"ok", true}, {"value", outcome.value}}.dump();
-    }
-    return api::Json{{"ok", false}, {"error", outcome.error}}.dump();
-  } catch (const std::exception& error) {
-    return api::Json{{"ok", false}, {"error", error.what()}}.dump();
-  }
-}
-
 gboolean onCommand(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                    gpointer dispatcher) {
   char* text = jsc_value_to_string(message);
-  std::string answer = replyText(*static_cast<const api::Dispatcher*>(dispatcher), text);
+  std::string answer = bridgeReply(*static_cast<const api::Dispatcher*>(dispatcher), text);
   g_free(text);
   JSCValue* value = jsc_value_new_string(jsc_value_get_context(message), answer.c_str());
   webkit_script_message_reply_return_value(reply, value);

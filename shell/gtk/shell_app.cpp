@@ -94,7 +94,10 @@ std::optional<std::filesystem::path> trayIconFile(const AppContext& context) {
   const auto* bytes = static_cast<const char*>(g_bytes_get_data(context.icon.get(), &size));
   gchar* existing = nullptr;
   gsize existingSize = 0;
-  bool current = g_file_get_contents(file.c_str(), &existing, &existingSize, nullptr) &&
+  // Only a regular file is read: a FIFO in its place would block start-up.
+  std::error_code error;
+  bool current = std::filesystem::is_regular_file(file, error) &&
+                 g_file_get_contents(file.c_str(), &existing, &existingSize, nullptr) &&
                  std::string_view(existing, existingSize) == std::string_view(bytes, size);
   g_free(existing);
   if (current) return file;

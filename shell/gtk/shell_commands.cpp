@@ -1,5 +1,6 @@
 #include "shell/gtk/shell_commands.h"
 
+#include <exception>
 #include <string>
 
 #include "shell/gtk/app_identity.h"
@@ -30,6 +31,28 @@ void addShellCommands(api::Dispatcher& dispatcher, CloseController& controller) 
                    }
                    return api::Json{{"ok", true}};
                  });
+}
+
+std::string bridgeReply(const api::Dispatcher& dispatcher, std::string_view message) {
+  const auto failure = [](const std::string& error) {
+    return api::Json{{"ok", false}, {"error", error}}.dump(-1, ' ', false,
+                                                           api::Json::error_handler_t::replace);
+  };
+  api::ParsedJson parsed = api::parseJsonText(message);
+  if (!parsed.value) return failure("command message " + parsed.error);
+  const api::Json& request = *parsed.value;
+  if (!request.is_object() || !request.contains("name") || !request["name"].is_string()) {
+    return failure("malformed command message");
+  }
+  const api::Json arguments = request.contains("args") ? request["args"] : api::Json::object();
+  try {
+    api::Outcome outcome = dispatcher.call(request["name"].get<std::string>(), arguments);
+    if (outcome.status != api::Outcome::Status::ok) return failure(outcome.error);
+    return api::Json{{"ok", true}, {"value", outcome.value}}.dump(
+        -1, ' ', false, api::Json::error_handler_t::replace);
+  } catch (const std::exception& error) {
+    return failure(error.what());
+  }
 }
 
 }  // namespace quillo::shell

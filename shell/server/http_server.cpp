@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <exception>
@@ -16,6 +17,7 @@
 
 #include "api/dispatcher.h"
 #include "shell/assets/asset_handler.h"
+#include "shell/server/guarded_server.h"
 
 namespace quillo::server {
 namespace {
@@ -91,6 +93,8 @@ std::string reasonFor(int status) {
       return "method not allowed";
     case 413:
       return "request body too large";
+    case 415:
+      return "unsupported request body";
     case 414:
       return "request URI too long";
     default:
@@ -102,7 +106,7 @@ std::string reasonFor(int status) {
 
 struct HttpServer::State {
   ServerOptions options;
-  httplib::Server server;
+  GuardedServer server;
   api::Dispatcher dispatcher = api::engineDispatcher();
   // Engine commands run one at a time: the server is for one local page, and
   // this keeps any lazily built engine table safe from concurrent requests.
@@ -126,16 +130,69 @@ struct HttpServer::State {
     return req.get_header_value("Origin") == "http://" + req.get_header_value("Host");
   }
 
+  explicit State(ServerOptions serverOptions)
+      : options(std::move(serverOptions)), server(options.limits) {}
+
   httplib::Server::HandlerResponse screen(const httplib::Request& req, httplib::Response& res) {
     if (!hostAllowed(req.get_header_value("Host"))) {
-      sendError(res, 403, "host not allowed");
+      refuse(res, 403, "host not allowed");
       return httplib::Server::HandlerResponse::Handled;
     }
     if (req.method == "POST" && !sameOrigin(req)) {
-      sendError(res, 403, "cross-origin request refused");
+      refuse(res, 403, "cross-origin request refused");
       return httplib::Server::HandlerResponse::Handled;
     }
     return httplib::Server::HandlerResponse::Unhandled;
+  }
+
+  // An answer given before the request's body was read: the connection
+  // closes after it.
+  static void refuse(httplib::Response& res, int status, const std::string& message) {
+    GuardedServer::closeAfterResponse();
+    sendError(res, status, message);
+  }
+
+  // The request body, read up to the size limit whatever the transfer
+  // encoding. A POST with neither Content-Length nor Transfer-Encoding has no
+  // body. False when an error answer has been set.
+  bool readBody(const httplib::Request& req, httplib::Response& res,
+                const httplib::ContentReader& reader, std::string& body) const {
+    const std::string encoding = lowerAscii(req.get_header_value("Transfer-Encoding"));
+    if (req.is_multipart_form_data() || (!encoding.empty() && encoding != "chunked")) {
+      refuse(res, 415, reasonFor(415));
+      return false;
+    }
+    if (!req.has_header("Content-Length") && encoding.empty()) return true;
+    if (req.has_header("Content-Length")) {
+      const std::string declared = req.get_header_value("Content-Length");
+      std::size_t length = 0;
+      const auto [end, error] =
+          std::from_chars(declared.data(), declared.data() + declared.size(), length);
+      if (error == std::errc::result_out_of_range ||
+          (error == std::errc() && end == declared.data() + declared.size() &&
+           length > options.maxBodyBytes)) {
+        refuse(res, 413, reasonFor(413));
+        return false;
+      }
+    }
+    bool tooLarge = false;
+    const bool complete = reader([&](const char* data, std::size_t length) {
+      if (length > options.maxBodyBytes - body.size()) {
+        tooLarge = true;
+        return false;
+      }
+      body.append(data, length);
+      return true;
+    });
+    if (tooLarge || res.status == 413) {
+      refuse(res, 413, reasonFor(413));
+      return false;
+    }
+    if (!complete) {
+      refuse(res, 400, "request body is incomplete");
+      return false;
+    }
+    return true;
   }
 
   void serveAsset(const httplib::Request& req, httplib::Response& res) const {
@@ -148,15 +205,19 @@ struct HttpServer::State {
     res.set_content(asset.body, asset.contentType);
   }
 
-  void runCommand(const httplib::Request& req, httplib::Response& res) {
+  void runCommand(const httplib::Request& req, httplib::Response& res,
+                  const httplib::ContentReader& reader) {
     const std::string name = req.matches[1];
+    std::string body;
+    if (!readBody(req, res, reader, body)) return;
     api::Json arguments = api::Json::object();
-    if (!req.body.empty()) {
-      arguments = api::Json::parse(req.body, nullptr, false);
-      if (arguments.is_discarded()) {
-        sendError(res, 400, "request body is not valid JSON");
+    if (!body.empty()) {
+      api::ParsedJson parsed = api::parseJsonText(body);
+      if (!parsed.value) {
+        sendError(res, 400, "request body " + parsed.error);
         return;
       }
+      arguments = std::move(*parsed.value);
     }
     api::Outcome outcome;
     try {
@@ -180,9 +241,9 @@ struct HttpServer::State {
   }
 };
 
-HttpServer::HttpServer(ServerOptions options) : state_(std::make_unique<State>()) {
-  state_->options = std::move(options);
-  httplib::Server& server = state_->server;
+HttpServer::HttpServer(ServerOptions options)
+    : state_(std::make_unique<State>(std::move(options))) {
+  GuardedServer& server = state_->server;
   State* state = state_.get();
   server.set_payload_max_length(state->options.maxBodyBytes);
   // The library's default also sets SO_REUSEPORT, which lets a second server
@@ -198,9 +259,18 @@ HttpServer::HttpServer(ServerOptions options) : state_(std::make_unique<State>()
   server.Get(".*", [state](const httplib::Request& req, httplib::Response& res) {
     state->serveAsset(req, res);
   });
-  server.Post("/api/([^/]+)", [state](const httplib::Request& req, httplib::Response& res) {
-    state->runCommand(req, res);
+  server.Post("/api/([^/]+)", [state](const httplib::Request& req, httplib::Response& res,
+                                      const httplib::ContentReader& reader) {
+    state->runCommand(req, res, reader);
   });
+  // Other methods with a body are refused before any of it is read.
+  const auto notAllowed = [](const httplib::Request&, httplib::Response& res,
+                             const httplib::ContentReader&) {
+    State::refuse(res, 405, reasonFor(405));
+  };
+  server.Put(".*", notAllowed);
+  server.Patch(".*", notAllowed);
+  server.Delete(".*", notAllowed);
   // Errors raised by the server itself (unknown route, oversized body) get
   // the same JSON shape as command errors.
   server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
@@ -210,17 +280,22 @@ HttpServer::HttpServer(ServerOptions options) : state_(std::make_unique<State>()
                                   std::exception_ptr) { sendError(res, 500, "internal error"); });
 }
 
-HttpServer::~HttpServer() = default;
+HttpServer::~HttpServer() {
+  // The workers run handlers that use the dispatcher, which goes first.
+  state_->server.stopConnections();
+}
 
 bool HttpServer::bind() {
-  httplib::Server& server = state_->server;
+  GuardedServer& server = state_->server;
   const ServerOptions& options = state_->options;
   if (options.port == 0) {
     state_->boundPort = server.bind_to_any_port(options.host);
-    return state_->boundPort > 0;
+    if (state_->boundPort <= 0) return false;
+  } else {
+    if (!server.bind_to_port(options.host, options.port)) return false;
+    state_->boundPort = options.port;
   }
-  if (!server.bind_to_port(options.host, options.port)) return false;
-  state_->boundPort = options.port;
+  state_->server.raiseBacklog();
   return true;
 }
 
@@ -234,7 +309,11 @@ std::string HttpServer::url() const {
 
 void HttpServer::run() {
   state_->started = true;
-  if (!state_->stopRequested) state_->server.listen_after_bind();
+  if (!state_->stopRequested) {
+    state_->server.startConnections();
+    state_->server.listen_after_bind();
+    state_->server.stopConnections();
+  }
   state_->finished = true;
 }
 

@@ -7,12 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "shell/server/guarded_server.h"
+
 namespace quillo::server {
 
 struct ServerOptions {
   std::string host = "127.0.0.1";
   int port = 0;                            // 0 picks a free port
-  std::size_t maxBodyBytes = 1024 * 1024;  // larger request bodies get 413
+  std::size_t maxBodyBytes = 1024 * 1024;  // larger request bodies get 413, chunked or not
+  ConnectionLimits limits;
 };
 
 // Requests are accepted only when their Host header names the loopback

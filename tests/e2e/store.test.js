@@ -138,3 +138,98 @@ test("stored values that give an empty store", async (t) => {
     });
   }
 });
+
+// A storage whose setItem fails like a full quota: for the keys given, or
+// whenever the values held would pass `quota` characters.
+function limitedStorage(initial, { refusedKeys = [], quota = Infinity }) {
+  const storage = memoryStorage(initial);
+  const plainSet = storage.setItem;
+  storage.setItem = (key, value) => {
+    let size = String(value).length;
+    for (const [k, v] of storage.data) if (k !== key) size += v.length;
+    if (refusedKeys.includes(key) || size > quota) {
+      throw new Error("QuotaExceededError");
+    }
+    plainSet(key, value);
+  };
+  return storage;
+}
+
+function loadStoreOn(localStorage) {
+  const context = vm.createContext({ window: { localStorage } });
+  vm.runInContext(STORE_SOURCE + "\n;globalThis.QuilloStore = QuilloStore;", context);
+  context.QuilloStore.loadStore();
+  return context.QuilloStore;
+}
+
+test("a backup that cannot be written never blocks the progress", async (t) => {
+  const unreadable = "x".repeat(400);
+  const cases = [
+    { name: "the backup key refused", limits: { refusedKeys: ["quillo_v1_backup"] }, backup: null },
+    // Room for the backup only once the progress has replaced the large value.
+    { name: "room after the progress is written", limits: { quota: 700 }, backup: unreadable },
+    { name: "no room at all for the backup", limits: { quota: 500 }, backup: null },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, () => {
+      const localStorage = limitedStorage({ quillo_v1: unreadable }, c.limits);
+      const store = loadStoreOn(localStorage);
+      store.recordQuiz("math", SETUP, 10, 8, 2);
+      store.recordQuiz("math", SETUP, 10, 9, 3);
+      const saved = JSON.parse(localStorage.getItem("quillo_v1"));
+      assert.deepEqual(saved.stats["math:g3"], { answered: 20, correct: 17, stars: 3, accuracy: 0.9 });
+      assert.equal(localStorage.getItem("quillo_v1_backup"), c.backup);
+    });
+  }
+});
+
+test("stored numbers the page could not have written count as 0", async (t) => {
+  const cases = [
+    {
+      name: "counts too large to add up",
+      stats: { "math:g3": { answered: 1e308, correct: 1e308 }, "math:g4": { answered: 1e308 } },
+      totals: { answered: 10, correct: 8 },
+      member: { answered: 10, correct: 8, stars: 2, accuracy: 0.8 },
+    },
+    {
+      name: "negative counts",
+      stats: { "math:g3": { answered: -10, correct: -5, stars: -1, accuracy: -2 } },
+      totals: { answered: 10, correct: 8 },
+      member: { answered: 10, correct: 8, stars: 2, accuracy: 0.8 },
+    },
+    {
+      name: "fractions, text and out-of-range best values",
+      stats: { "math:g3": { answered: 2.5, correct: "3", stars: 7, accuracy: 1.5 } },
+      totals: { answered: 10, correct: 8 },
+      member: { answered: 10, correct: 8, stars: 2, accuracy: 0.8 },
+    },
+    {
+      name: "valid members are kept",
+      stats: { "math:g3": { answered: 10, correct: 9, stars: 3, accuracy: 0.9 } },
+      totals: { answered: 20, correct: 17 },
+      member: { answered: 20, correct: 17, stars: 3, accuracy: 0.9 },
+    },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, () => {
+      const { store, localStorage } = loadStore({ quillo_v1: JSON.stringify({ stats: c.stats }) });
+      store.recordQuiz("math", SETUP, 10, 8, 2);
+      assert.deepEqual({ ...store.totals() }, c.totals);
+      assert.deepEqual(JSON.parse(localStorage.getItem("quillo_v1")).stats["math:g3"], c.member);
+    });
+  }
+});
+
+test("a stored member named __proto__ is an ordinary member", () => {
+  const { store, localStorage } = loadStore({
+    quillo_v1:
+      '{"stats":{"__proto__":{"math:g3":{"answered":5,"correct":5,"stars":3,"accuracy":1}},' +
+      '"math:g4":{"answered":1,"correct":1,"stars":1,"accuracy":1}}}',
+  });
+  assert.equal(store.subjectStars("math"), 1);
+  assert.equal(store.recordQuiz("math", SETUP, 10, 8, 2), true, "nothing inherited as a record");
+  const saved = JSON.parse(localStorage.getItem("quillo_v1"));
+  assert.deepEqual(Object.keys(saved.stats), ["__proto__", "math:g4", "math:g3"]);
+  assert.deepEqual(saved.stats["math:g3"], { answered: 10, correct: 8, stars: 2, accuracy: 0.8 });
+  assert.deepEqual({ ...store.totals() }, { answered: 11, correct: 9 });
+});

@@ -47,6 +47,12 @@ TEST(Dispatcher, RejectsBadInputWithANamedProblem) {
       {"build_item", R"({"problem":{"question":"1 + 1","answer":"2"},"want":"essay"})",
        Outcome::Status::badArguments, "want"},
       {"star_for", R"({"accuracy":"high"})", Outcome::Status::badArguments, "accuracy"},
+      // A difficulty past what an item holds is refused, not wrapped.
+      {"build_item",
+       R"({"problem":{"question":"1 + 1","answer":"2","difficulty":99999999999},"want":"blank"})",
+       Outcome::Status::badArguments, "problem.difficulty"},
+      {"check_answer", R"({"item":{"answer":"2","difficulty":-1},"user":"2"})",
+       Outcome::Status::badArguments, "item.difficulty"},
   };
   for (const auto& c : cases) {
     Outcome outcome = call(c.name, c.arguments);
@@ -54,6 +60,31 @@ TEST(Dispatcher, RejectsBadInputWithANamedProblem) {
     EXPECT_NE(outcome.error.find(c.mentions), std::string::npos)
         << c.arguments << " → " << outcome.error;
   }
+}
+
+TEST(Dispatcher, JsonTextIsParsedUnderADepthBound) {
+  const auto nested = [](std::size_t depth) {
+    return "{\"a\":" + std::string(depth, '[') + std::string(depth, ']') + ",\"b\":1}";
+  };
+  struct Case {
+    std::string text;
+    const char* error;  // empty when the text parses
+  };
+  const Case cases[] = {
+      {nested(MAX_JSON_DEPTH - 1), ""},  // the object itself is one level
+      {nested(MAX_JSON_DEPTH), "nests deeper than 64 levels"},
+      // Deep enough to overflow the stack once built and copied.
+      {nested(100000), "nests deeper than 64 levels"},
+      {"{\"a\":", "is not valid JSON"},
+      {"", "is not valid JSON"},
+      {"[1] [2]", "is not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    ParsedJson parsed = parseJsonText(c.text);
+    EXPECT_EQ(parsed.error, c.error) << c.text.substr(0, 40);
+    EXPECT_EQ(parsed.value.has_value(), parsed.error.empty());
+  }
+  EXPECT_EQ(parseJsonText(nested(3)).value->at("b"), 1);
 }
 
 TEST(Dispatcher, SeedReproducesAndCountIsExact) {

@@ -28,6 +28,8 @@ TEST(NumericDistractors, Table) {
       {"3/4", {}},
       {"x = 7", {}},
       {".5", {}},
+      // Past 10¹⁵ the neighbours are still written in full.
+      {"1000000000000000", {"1000000000000001", "999999999999999", "1000000000000002"}},
   };
   for (const auto& [answer, expected] : cases)
     EXPECT_EQ(numericDistractors(answer), expected) << answer;
@@ -39,6 +41,10 @@ TEST(FmtNum, RoundsAndDropsNoise) {
   EXPECT_EQ(fmtNum(2.00005, ""), "2.0001");
   EXPECT_EQ(fmtNum(-2.00005, ""), "-2.0001");
   EXPECT_EQ(fmtNum(7, "米"), "7 米");
+  EXPECT_EQ(fmtNum(1e15, ""), "1000000000000000");
+  EXPECT_EQ(fmtNum(-2.5e15, "米"), "-2500000000000000 米");
+  EXPECT_EQ(fmtNum(123456789012345.5, ""), "123456789012345.5");
+  EXPECT_EQ(fmtNum(1e300, "").size(), 301u);
 }
 
 TEST(PinyinToneDistractors, ReplaceTheFirstTonedVowel) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -123,6 +124,28 @@ TEST(CloseBehaviorFile, FailedWriteKeepsTheOldFile) {
   fs::create_directory(folderInstead);
   EXPECT_FALSE(writeCloseBehaviorFile(folderInstead, CloseBehavior::quit));
   EXPECT_TRUE(fs::is_directory(folderInstead));
+}
+
+TEST(CloseBehaviorFile, OnlyRegularFilesOfSettingsSizeAreRead) {
+  TempFolder temp;
+  // A FIFO with no writer: a blocking open would wait for ever.
+  fs::path fifo = temp.path() / "fifo.json";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(readCloseBehaviorFile(fifo), std::nullopt);
+
+  fs::path folder = temp.path() / "folder.json";
+  fs::create_directory(folder);
+  EXPECT_EQ(readCloseBehaviorFile(folder), std::nullopt);
+
+  fs::path large = temp.path() / "large.json";
+  writeText(large, R"({"action":"tray","pad":")" + std::string(70000, 'x') + "\"}");
+  EXPECT_EQ(readCloseBehaviorFile(large), std::nullopt);
+
+  fs::path link = temp.path() / "link.json";
+  fs::path target = temp.path() / "target.json";
+  writeText(target, R"({"action":"tray"})");
+  fs::create_symlink(target, link);
+  EXPECT_EQ(readCloseBehaviorFile(link), CloseBehavior::tray);
 }
 
 }  // namespace

@@ -248,5 +248,33 @@ TEST_F(CloseControllerTest, ShellCommandsThroughTheDispatcher) {
             (api::Json{{"action", "tray"}}));
 }
 
+TEST_F(CloseControllerTest, BridgeMessagesGetOneReplyEach) {
+  CloseController& controller = started();
+  api::Dispatcher dispatcher = api::engineDispatcher();
+  addShellCommands(dispatcher, controller);
+  const auto deep = [](std::size_t levels) {
+    return R"({"name":"star_for","args":{"accuracy":1,"x":)" + std::string(levels, '[') +
+           std::string(levels, ']') + R"(},"y":1})";
+  };
+  struct Case {
+    std::string message;
+    std::string reply;
+  };
+  const Case cases[] = {
+      {R"({"name":"star_for","args":{"accuracy":1}})", R"({"ok":true,"value":3})"},
+      {R"({"name":"app_version"})", R"({"ok":true,"value":{"version":")" QUILLO_VERSION "\"}}"},
+      {R"({"name":"star_for"})",
+       R"({"ok":false,"error":"star_for: missing argument \"accuracy\""})"},
+      {R"({"args":{}})", R"({"ok":false,"error":"malformed command message"})"},
+      {"[", R"({"ok":false,"error":"command message is not valid JSON"})"},
+      {deep(10), R"({"ok":true,"value":3})"},
+      // A 100 KB message nested 50 000 deep would overflow the stack once built.
+      {deep(50000), R"({"ok":false,"error":"command message nests deeper than 64 levels"})"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(bridgeReply(dispatcher, c.message), c.reply) << c.message.substr(0, 60);
+  }
+}
+
 }  // namespace
 }  // namespace quillo::shell

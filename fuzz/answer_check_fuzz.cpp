@@ -1,0 +1,22 @@
+// Answer normalising and checking: the first line is the expected answer,
+// the rest the pupil's text.
+#include <string_view>
+
+#include "engine/forms.h"
+#include "engine/grading.h"
+#include "fuzz/fuzz_target.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::size_t split = input.find('\n');
+  quillo::QuizItem item;
+  item.type = "blank";
+  item.answer = std::string(input.substr(0, split));
+  const std::string_view user = split == std::string_view::npos ? "" : input.substr(split + 1);
+  quillo::norm(user);
+  quillo::checkAnswer(item, user);
+  quillo::numericDistractors(item.answer);
+  quillo::pinyinToneDistractors(item.answer);
+  quillo::lenTolerance(item.answer);
+  return 0;
+}
