@@ -85,6 +85,14 @@ std::optional<Text> digitsAt(const Text& text, std::size_t pos) {
   return text.substr(pos, end - pos);
 }
 
+// A whole run of digits starting at pos; nothing inside a run. A pattern that
+// starts with a digit run fails or succeeds alike at every position of the
+// run, so trying only its start keeps a long run linear rather than quadratic.
+std::optional<Text> digitRunAt(const Text& text, std::size_t pos) {
+  if (pos > 0 && isDigit(text[pos - 1])) return std::nullopt;
+  return digitsAt(text, pos);
+}
+
 bool literalAt(const Text& text, std::size_t pos, const Text& literal) {
   return text.compare(pos, literal.size(), literal) == 0;
 }
@@ -151,7 +159,7 @@ std::string toTex(const std::string& input) {
     return Match{pos + 1 + radicand->size(), U"\\sqrt[3]{" + *radicand + U"}"};
   });
   text = rewrite(text, [](const Text& t, std::size_t pos) -> std::optional<Match> {
-    auto coefficient = digitsAt(t, pos);
+    auto coefficient = digitRunAt(t, pos);
     if (!coefficient) return std::nullopt;
     std::size_t root = pos + coefficient->size();
     if (!literalAt(t, root, U"√")) return std::nullopt;
@@ -171,7 +179,7 @@ std::string toTex(const std::string& input) {
                  U"\\dfrac{\\sqrt{" + *radicand + U"}}{" + *denominator + U"}"};
   });
   text = rewrite(text, [](const Text& t, std::size_t pos) -> std::optional<Match> {
-    auto numerator = digitsAt(t, pos);
+    auto numerator = digitRunAt(t, pos);
     if (!numerator) return std::nullopt;
     std::size_t slash = pos + numerator->size();
     if (!literalAt(t, slash, U"/√")) return std::nullopt;
@@ -194,7 +202,7 @@ std::string toTex(const std::string& input) {
     return Match{close + 1, U"\\sqrt{" + t.substr(pos + 2, close - pos - 2) + U"}"};
   });
   text = rewrite(text, [](const Text& t, std::size_t pos) -> std::optional<Match> {
-    auto numerator = digitsAt(t, pos);
+    auto numerator = digitRunAt(t, pos);
     if (!numerator) return std::nullopt;
     std::size_t slash = pos + numerator->size();
     if (!literalAt(t, slash, U"/")) return std::nullopt;

@@ -79,6 +79,15 @@ TEST(ToTexTest, IncompletePatternsStayAsTheyAre) {
   for (const auto& c : cases) EXPECT_EQ(toTex(c.text), c.tex) << c.text;
 }
 
+// Megabyte runs of digits, alone, as a numerator and as a coefficient, convert
+// in linear time: a quadratic scan would hold the engine for minutes here.
+TEST(ToTexTest, LongDigitRunsConvertWhole) {
+  const std::string digits(1 << 20, '7');
+  EXPECT_EQ(toTex(digits), digits);
+  EXPECT_EQ(toTex(digits + "/3"), "\\dfrac{" + digits + "}{3}");
+  EXPECT_EQ(toTex("2" + digits + "√5"), "2" + digits + "\\sqrt{5}");
+}
+
 TEST(ToTexTest, RewritesTheSecondaryNotation) {
   const std::vector<TexCase> cases = {
       {"X ~ B(6, 0.4)", "X \\sim  B(6, 0.4)"},
