@@ -1090,6 +1090,12 @@ function startShellBridge() {
       trayOption.closest(".closeask-option").classList.toggle("hidden", !trayOffered);
       if (!trayOffered) quitOption.checked = true;
       cancel.title = trayOffered ? "最小化到托盘（不记住选择）" : "取消，继续使用";
+      document.getElementById("closeask-question").textContent = trayOffered
+        ? "要将Quillo最小化到系统托盘后台运行，还是直接退出？"
+        : "没有可用的系统托盘，要退出Quillo吗？";
+      document.getElementById("closeask-remember-note").textContent = trayOffered
+        ? "记住我的选择，不再询问（可在托盘菜单中修改）"
+        : "记住我的选择，不再询问";
       if (!dialogIsOpen) returnFocus = document.activeElement;
       dialogIsOpen = true;
       overlay.classList.remove("hidden");

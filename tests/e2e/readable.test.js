@@ -93,13 +93,14 @@ function lowContrast(page) {
       return (hi + 0.05) / (lo + 0.05);
     };
     // The first opaque colour behind an element: its own background, the
-    // first stop of a gradient, or an ancestor's.
+    // first stop of a gradient, or an ancestor's; faint tints are looked
+    // through.
     const behind = (element) => {
       for (let at = element; at; at = at.parentElement) {
         const style = getComputedStyle(at);
         const gradient = /gradient\((.*)\)/.exec(style.backgroundImage);
         const stop = gradient && parse(gradient[1]);
-        if (stop) return stop;
+        if (stop && stop.a > 0.5) return stop;
         const colour = parse(style.backgroundColor);
         if (colour && colour.a > 0.5) return colour;
       }
@@ -147,7 +148,9 @@ test("every form control is readable on the dark theme", async () => {
       await pickSubject(page, "math");
       assert.ok((await page.$$("select")).length >= 2);
       assert.deepEqual(await lowContrast(page), []);
-      await startStubbed(page, "math", items);
+      await stubQuiz(page, items);
+      await page.click("#btn-start");
+      await waitPhase(page, "quiz");
       for (let i = 0; i < items.length; i += 1) {
         assert.deepEqual(await lowContrast(page), [], `item ${i + 1}`);
         await page.click('[data-act="skip"]');
@@ -193,6 +196,7 @@ test("focus stays inside the close dialog and starts on its primary button", asy
       await page.evaluate(() => window.__fireShellEvent("close-ask", { tray: false }));
       assert.equal(await page.isVisible('input[name="closeask"][value="tray"]'), false);
       assert.equal(await page.isChecked('input[name="closeask"][value="quit"]'), true);
+      assert.doesNotMatch(await page.innerText(".closeask"), /最小化|托盘菜单/);
       await page.click("#closeask-cancel");
       assert.equal(await page.isVisible("#closeask-overlay"), false);
       assert.equal((await page.evaluate(() => window.__resolves)).length, 1);

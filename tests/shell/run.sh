@@ -228,6 +228,7 @@ check "no second window appears" [ "$(shown_windows)" = 1 ]
 hook Close >/dev/null || true
 asked() { wait_for 10 dialog_shown && window_visible; }
 check "close under ask: the dialog shows and the window stays" asked
+screenshot close-dialog
 page 'document.querySelector("input[name=closeask][value=tray]").click(); document.getElementById("closeask-remember").click(); document.getElementById("closeask-ok").click(); return true' >/dev/null || true
 hidden_and_saved_tray() { wait_for 10 hidden && wait_for 5 settings_are '{"action":"tray"}'; }
 check "the dialog's tray choice, remembered: window hidden, file saved" hidden_and_saved_tray
@@ -313,6 +314,7 @@ asked_without_tray() {
     [[ "$(page 'return [document.querySelector("input[name=closeask][value=tray]").offsetParent === null, document.querySelector("input[name=closeask][value=quit]").checked]')" == "[true,true]" ]]
 }
 check "without a tray, a saved \"tray\" asks, and the dialog offers no tray" asked_without_tray
+screenshot close-dialog-without-tray
 page 'document.getElementById("closeask-cancel").click(); return true' >/dev/null || true
 check "its × keeps the window shown" wait_for 5 dialog_hidden
 check "the window stays" window_visible
