@@ -129,6 +129,8 @@ function freshQuiz(items) {
     advancedIndex: -1,
     result: null,
     newRecord: false,
+    confirmingExit: false,
+    elapsed: 0,
   };
 }
 
@@ -145,7 +147,6 @@ const state = {
     unit: "",
   },
   ...freshQuiz([]),
-  elapsed: 0,
 };
 
 let clockTimer = null;
@@ -202,12 +203,14 @@ function catalogSubject(key) {
   return catalog.subjects.find((s) => s.key === key) || null;
 }
 
+// A subject's emoji and name: the catalog's name, else the page's own card
+// (a subject the engine does not offer yet), else the bare key.
 function subjectDisplay(key) {
   if (isMixed(key)) return { emoji: MIXED_CARD.emoji, name: MIXED_CARD.name };
   const entry = catalogSubject(key);
   const card = SUBJECT_CARDS.find((c) => c.key === key);
-  if (!entry) return { emoji: "❓", name: key };
-  return { emoji: card ? card.emoji : "❓", name: entry.name };
+  if (!entry && !card) return { emoji: "❓", name: key };
+  return { emoji: card ? card.emoji : "❓", name: entry ? entry.name : card.name };
 }
 
 function typeName(type) {
@@ -499,6 +502,14 @@ async function showSetup() {
   );
 }
 
+// Redraws the setup screen and puts focus back on the control that had it.
+async function redrawSetup(focusSelector) {
+  await showSetup();
+  if (!focusSelector || state.phase !== "setup") return;
+  const element = app.querySelector(focusSelector);
+  if (element) element.focus();
+}
+
 function onSetupChange(act, value) {
   const setup = state.setup;
   if (act === "edition") {
@@ -513,14 +524,14 @@ function onSetupChange(act, value) {
   } else {
     return;
   }
-  showSetup();
+  redrawSetup(`select[data-act="${act}"]`);
 }
 
 function onSegment(field, value) {
   if (field === "tier" || field === "count") state.setup[field] = Number(value);
   else if (field === "quizType") state.setup.quizType = value;
   else return;
-  showSetup();
+  redrawSetup(`[data-seg="${field}"] button.on`);
 }
 
 function toggleTimer(button) {
@@ -680,6 +691,12 @@ function renderQuiz() {
     nums.push(`<span class="quiz-timer" id="quiz-timer">⏱ ${mmss(state.elapsed)}</span>`);
   }
   nums.push(`<button type="button" class="btn" data-act="exit">退出</button>`);
+  const exitAsk = state.confirmingExit
+    ? `<div class="exit-confirm" role="alertdialog" aria-label="退出确认">` +
+      `<span>退出将放弃本次答题进度（已答 ${state.records.length} 题），确定退出吗？</span>` +
+      `<button type="button" class="btn primary" id="btn-stay" data-act="exit-cancel">继续答题</button>` +
+      `<button type="button" class="btn" data-act="exit-confirm">放弃并退出</button></div>`
+    : "";
 
   let controls;
   if (item.type === "choice") controls = choiceControls(item, answered);
@@ -695,6 +712,7 @@ function renderQuiz() {
     `<div class="screen quiz">` +
       `<div class="quiz-bar"><div class="quiz-meta">${meta.join("")}</div>` +
       `<div class="quiz-nums">${nums.join("")}</div></div>` +
+      exitAsk +
       `<div class="progress"><div style="width:${(state.records.length / total) * 100}%"></div></div>` +
       `<div class="question-card${cardState}">` +
       `<div class="question-index"><span>第 ${state.index + 1} / ${total} 题</span>${typeTag}${sourceTag}</div>` +
@@ -706,8 +724,16 @@ function renderQuiz() {
       `</div>`,
   );
 
-  const input = document.getElementById("answer-input");
-  if (!answered && input) input.focus();
+  focusQuizControl();
+}
+
+// Focus where the pupil acts next: the exit question while it is asked,
+// the answer box or first option of an open item, "下一题" once answered.
+function focusQuizControl() {
+  const target = state.confirmingExit
+    ? document.getElementById("btn-stay")
+    : app.querySelector("#answer-input:not(:disabled), .option:not(:disabled), .judge-btn:not(:disabled), #btn-next");
+  if (target) target.focus();
 }
 
 // Grades one answer of the current item. An empty answer (a skip) is wrong
@@ -744,10 +770,6 @@ async function answer(value) {
     state.feedback = "wrong";
   }
   renderQuiz();
-  if (!correct) {
-    const next = document.getElementById("btn-next");
-    if (next) next.focus();
-  }
 }
 
 function scheduleAdvance() {
@@ -784,8 +806,22 @@ function advance() {
   renderQuiz();
 }
 
+// Leaving a quiz with answers given asks first; the question's default
+// button keeps the quiz.
 function exitQuiz() {
-  showHome();
+  if (state.phase !== "quiz") return;
+  if (state.records.length === 0 || state.confirmingExit) {
+    showHome();
+    return;
+  }
+  state.confirmingExit = true;
+  renderQuiz();
+}
+
+function cancelExit() {
+  if (state.phase !== "quiz" || !state.confirmingExit) return;
+  state.confirmingExit = false;
+  renderQuiz();
 }
 
 function bestStreakOf(records) {
@@ -938,6 +974,12 @@ app.addEventListener("click", (event) => {
     case "exit":
       exitQuiz();
       break;
+    case "exit-confirm":
+      if (state.confirmingExit) showHome();
+      break;
+    case "exit-cancel":
+      cancelExit();
+      break;
     default:
       break;
   }
@@ -959,6 +1001,33 @@ app.addEventListener("keydown", (event) => {
   }
 });
 
+// Answer keys of an open item: 1–4 or A–D pick an option; T or 1 answers
+// 对, F or 2 answers 错. Typing into a field and shortcut chords are left
+// alone.
+const VERDICT_KEYS = { t: "对", 1: "对", f: "错", 2: "错" };
+
+document.addEventListener("keydown", (event) => {
+  if (state.phase !== "quiz" || state.feedback !== "" || state.confirmingExit || dialogOpen()) return;
+  if (event.ctrlKey || event.altKey || event.metaKey || event.isComposing) return;
+  const tag = event.target && event.target.tagName;
+  if (tag === "INPUT" || tag === "SELECT" || tag === "TEXTAREA") return;
+  const item = state.quiz[state.index];
+  const key = event.key.toLowerCase();
+  if (item.type === "choice") {
+    let index = "1234".indexOf(key);
+    if (index < 0) index = "abcd".indexOf(key);
+    const option = index >= 0 && item.options ? item.options[index] : undefined;
+    if (key.length !== 1 || option === undefined) return;
+    event.preventDefault();
+    state.userAnswer = option;
+    answer(option);
+  } else if (item.type === "judge" && Object.hasOwn(VERDICT_KEYS, key)) {
+    event.preventDefault();
+    state.userAnswer = VERDICT_KEYS[key];
+    answer(VERDICT_KEYS[key]);
+  }
+});
+
 function submitTyped() {
   if (state.phase !== "quiz" || state.feedback !== "") return;
   const typed = state.userAnswer.trim();
@@ -969,6 +1038,12 @@ function submitTyped() {
 // ---------------------------------------------------------------------------
 // Shell: version display and the close dialog
 // ---------------------------------------------------------------------------
+
+let dialogIsOpen = false;
+
+function dialogOpen() {
+  return dialogIsOpen;
+}
 
 function startShellBridge() {
   if (!shellBridge) return;
@@ -981,33 +1056,83 @@ function startShellBridge() {
 
   const overlay = document.getElementById("closeask-overlay");
   if (!overlay) return;
+  const dialog = overlay.querySelector(".closeask");
   const cancel = document.getElementById("closeask-cancel");
   const ok = document.getElementById("closeask-ok");
   const remember = document.getElementById("closeask-remember");
-  let open = false;
+  const trayOption = document.querySelector('input[name="closeask"][value="tray"]');
+  const quitOption = document.querySelector('input[name="closeask"][value="quit"]');
+  // Whether the shell has a tray to minimize to; without one the dialog
+  // offers quitting only and its × keeps the window as it is.
+  let trayOffered = true;
+  let returnFocus = null;
 
-  const resolveClose = (action, rememberChoice) => {
-    open = false;
+  const hide = () => {
+    dialogIsOpen = false;
     overlay.classList.add("hidden");
+    app.inert = false;
+    if (returnFocus && document.contains(returnFocus)) returnFocus.focus();
+    returnFocus = null;
+  };
+  const resolveClose = (action, rememberChoice) => {
+    hide();
     invoke("resolve_close", { action, remember: rememberChoice }).catch(() => {});
+  };
+  const dismiss = () => {
+    if (trayOffered) resolveClose("tray", false);
+    else hide();
   };
 
   if (typeof shellBridge.listen === "function") {
-    shellBridge.listen("close-ask", () => {
-      open = true;
+    shellBridge.listen("close-ask", (event) => {
+      const payload = event && event.payload;
+      trayOffered = !(payload && payload.tray === false);
+      trayOption.closest(".closeask-option").classList.toggle("hidden", !trayOffered);
+      if (!trayOffered) quitOption.checked = true;
+      cancel.title = trayOffered ? "最小化到托盘（不记住选择）" : "取消，继续使用";
+      document.getElementById("closeask-question").textContent = trayOffered
+        ? "要将Quillo最小化到系统托盘后台运行，还是直接退出？"
+        : "没有可用的系统托盘，要退出Quillo吗？";
+      document.getElementById("closeask-remember-note").textContent = trayOffered
+        ? "记住我的选择，不再询问（可在托盘菜单中修改）"
+        : "记住我的选择，不再询问";
+      if (!dialogIsOpen) returnFocus = document.activeElement;
+      dialogIsOpen = true;
       overlay.classList.remove("hidden");
+      app.inert = true;
+      ok.focus();
     });
   }
-  cancel.addEventListener("click", () => resolveClose("tray", false));
+  cancel.addEventListener("click", dismiss);
   ok.addEventListener("click", () => {
     const checked = document.querySelector('input[name="closeask"]:checked');
-    resolveClose(checked ? checked.value : "tray", remember.checked);
+    const action = checked && (checked.value === "quit" || trayOffered) ? checked.value : "quit";
+    resolveClose(action, remember.checked);
   });
+
+  // Focus stays inside the open dialog: Tab wraps around its controls and
+  // focus that lands elsewhere is brought back.
+  const focusables = () =>
+    [...dialog.querySelectorAll("button, input")].filter((element) => !element.disabled && element.offsetParent !== null);
   document.addEventListener("keydown", (event) => {
-    if (event.key === "Escape" && open) {
+    if (!dialogIsOpen) return;
+    if (event.key === "Escape") {
       event.preventDefault();
-      resolveClose("tray", false);
+      dismiss();
+    } else if (event.key === "Tab") {
+      const list = focusables();
+      if (!list.length) return;
+      const at = list.indexOf(document.activeElement);
+      const next = event.shiftKey ? (at <= 0 ? list.length - 1 : at - 1) : at < 0 || at === list.length - 1 ? 0 : at + 1;
+      event.preventDefault();
+      list[next].focus();
     }
+  });
+  document.addEventListener("focusin", (event) => {
+    if (dialogIsOpen && !dialog.contains(event.target)) ok.focus();
+  });
+  overlay.addEventListener("mousedown", (event) => {
+    if (!dialog.contains(event.target)) event.preventDefault();
   });
 }
 

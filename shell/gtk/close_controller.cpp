@@ -20,16 +20,15 @@ void CloseController::setCloseBehavior(CloseBehavior value) {
 }
 
 CloseDecision CloseController::onCloseRequest() {
-  switch (current_) {
-    case CloseBehavior::quit:
-      return CloseDecision::letClose;
-    case CloseBehavior::tray:
-      actions_.hideMainWindow();
-      break;
-    case CloseBehavior::ask:
-      if (!actions_.sendCloseAsk()) actions_.hideMainWindow();
-      break;
+  if (current_ == CloseBehavior::quit) return CloseDecision::letClose;
+  if (current_ == CloseBehavior::tray && trayAvailable_) {
+    actions_.hideMainWindow();
+    return CloseDecision::cancel;
   }
+  if (actions_.sendCloseAsk(trayAvailable_)) return CloseDecision::cancel;
+  // The page cannot ask: hide into the tray, or close when there is none.
+  if (!trayAvailable_) return CloseDecision::letClose;
+  actions_.hideMainWindow();
   return CloseDecision::cancel;
 }
 
@@ -60,6 +59,8 @@ std::optional<std::string> CloseController::resolveClose(std::string_view action
   } else {
     return std::string(BAD_CLOSE_ACTION);
   }
+  // Without a tray, "tray" keeps the window where it is and is not saved.
+  if (chosen == CloseBehavior::tray && !trayAvailable_) return std::nullopt;
   if (remember) setCloseBehavior(chosen);
   if (chosen == CloseBehavior::tray) {
     actions_.hideMainWindow();

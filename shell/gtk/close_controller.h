@@ -22,8 +22,9 @@ class WindowActions {
   virtual void showMainWindow() = 0;  // show, restore if minimized, focus
   virtual void hideMainWindow() = 0;
   virtual void quitProgram() = 0;  // end the event loop with status 0
-  // Sends the event `close-ask` to the page; false when it could not be sent.
-  virtual bool sendCloseAsk() = 0;
+  // Sends the event `close-ask` to the page, saying whether the dialog may
+  // offer the tray; false when it could not be sent.
+  virtual bool sendCloseAsk(bool trayOffered) = 0;
   // Sets the marks of the three close-behaviour check items of the tray.
   virtual void setTrayChecks(CloseBehavior current) = 0;
 };
@@ -42,6 +43,10 @@ class CloseController {
   void load();
   // From now on every change of the value updates the tray's check marks.
   void trayCreated() { trayExists_ = true; }
+  // Whether a tray host shows the icon. Without one the window is never
+  // hidden: a saved "tray" behaves as "ask" and the dialog offers no tray.
+  void setTrayAvailable(bool available) { trayAvailable_ = available; }
+  bool trayAvailable() const { return trayAvailable_; }
 
   // Makes `value` current, saves it (a failed write is ignored) and updates
   // the check marks.
@@ -63,6 +68,7 @@ class CloseController {
   std::optional<std::filesystem::path> settingsFile_;
   CloseBehavior current_ = CloseBehavior::ask;
   bool trayExists_ = false;
+  bool trayAvailable_ = true;
 };
 
 // The tray menu, top to bottom. Entries with inSubmenu follow their submenu.

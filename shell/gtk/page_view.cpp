@@ -137,6 +137,29 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
   return FALSE;
 }
 
+// No Back, Forward or Reload (a reload drops a running quiz): an answer box
+// keeps its clipboard entries, elsewhere no menu opens.
+gboolean onContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult* hit,
+                       gpointer) {
+  if (!webkit_hit_test_result_context_is_editable(hit)) return TRUE;
+  GList* items = g_list_copy(webkit_context_menu_get_items(menu));
+  for (GList* at = items; at != nullptr; at = at->next) {
+    auto* item = static_cast<WebKitContextMenuItem*>(at->data);
+    switch (webkit_context_menu_item_get_stock_action(item)) {
+      case WEBKIT_CONTEXT_MENU_ACTION_CUT:
+      case WEBKIT_CONTEXT_MENU_ACTION_COPY:
+      case WEBKIT_CONTEXT_MENU_ACTION_PASTE:
+      case WEBKIT_CONTEXT_MENU_ACTION_DELETE:
+      case WEBKIT_CONTEXT_MENU_ACTION_SELECT_ALL:
+        break;
+      default:
+        webkit_context_menu_remove(menu, item);
+    }
+  }
+  g_list_free(items);
+  return webkit_context_menu_get_n_items(menu) == 0 ? TRUE : FALSE;
+}
+
 }  // namespace
 
 PageView::PageView(const std::filesystem::path& dataFolder,
@@ -173,6 +196,11 @@ PageView::PageView(const std::filesystem::path& dataFolder,
                                        "user-content-manager", content_, nullptr));
   g_object_ref_sink(view_);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
+  g_signal_connect(view_, "context-menu", G_CALLBACK(onContextMenu), nullptr);
+  GdkRGBA background;
+  if (gdk_rgba_parse(&background, std::string(PAGE_BACKGROUND).c_str())) {
+    webkit_web_view_set_background_color(view_, &background);
+  }
   WebKitSettings* settings = webkit_web_view_get_settings(view_);
   // Software rendering draws this page faster than GL under most drivers.
   webkit_settings_set_hardware_acceleration_policy(settings,
@@ -192,10 +220,11 @@ void PageView::load(std::string_view entryPage) {
   webkit_web_view_load_uri(view_, uri.c_str());
 }
 
-void PageView::emit(std::string_view event, std::function<void()> onFailure) {
+void PageView::emit(std::string_view event, const api::Json& payload,
+                    std::function<void()> onFailure) {
   std::string script = "window.dispatchEvent(new CustomEvent(\"" + std::string(EVENT_NAME) +
                        "\", { detail: { event: " + api::Json(std::string(event)).dump() +
-                       ", payload: null } }));";
+                       ", payload: " + payload.dump() + " } }));";
   webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr,
                                       onEmitted, new std::function<void()>(std::move(onFailure)));
 }

@@ -17,6 +17,9 @@ namespace quillo::shell {
 // pupil's progress) belongs to it.
 inline constexpr std::string_view PAGE_SCHEME = "quillo";
 inline constexpr std::string_view PAGE_ORIGIN = "quillo://app";
+// The page's background colour: the window and the view are painted with it
+// before the page has drawn, so no white frame shows.
+inline constexpr std::string_view PAGE_BACKGROUND = "#0b0f14";
 
 class PageView {
  public:
@@ -32,9 +35,9 @@ class PageView {
 
   void load(std::string_view entryPage);
 
-  // Sends an event with a null payload to the page's listeners. The result
+  // Sends an event with its payload to the page's listeners. The result
   // arrives later: `onFailure` runs when the event could not be delivered.
-  void emit(std::string_view event, std::function<void()> onFailure);
+  void emit(std::string_view event, const api::Json& payload, std::function<void()> onFailure);
 
  private:
   WebKitWebContext* context_ = nullptr;

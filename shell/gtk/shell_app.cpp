@@ -1,8 +1,10 @@
 #include "shell/gtk/shell_app.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <glib-unix.h>
 #include <pthread.h>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -117,6 +119,25 @@ GdkPixbuf* iconPixbuf(const AppContext& context) {
   return pixbuf;
 }
 
+// Paints the window in the page's background colour, so the first frames
+// before the page has drawn are not white.
+void paintPageBackground(GtkWidget* window) {
+  std::string css = "window { background-color: " + std::string(PAGE_BACKGROUND) + "; }";
+  GtkCssProvider* provider = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(window), GTK_STYLE_PROVIDER(provider),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(provider);
+}
+
+// SIGTERM, SIGINT and SIGHUP (the session ending, a service manager) quit
+// the way the tray's "退出" does: the page's storage is written and the
+// program ends with status 0.
+gboolean onQuitSignal(gpointer application) {
+  g_application_quit(G_APPLICATION(application));
+  return G_SOURCE_CONTINUE;
+}
+
 class DesktopShell final : public Shell, public WindowActions {
  public:
   DesktopShell(AppContext context, GtkApplication* application, TestHook testHook)
@@ -157,9 +178,16 @@ class DesktopShell final : public Shell, public WindowActions {
 
   void quitProgram() override { g_application_quit(G_APPLICATION(application_)); }
 
-  bool sendCloseAsk() override {
+  bool sendCloseAsk(bool trayOffered) override {
     if (!page_) return false;
-    page_->emit("close-ask", [this] { hideMainWindow(); });
+    // A page that cannot be reached: into the tray, or quit when there is none.
+    page_->emit("close-ask", api::Json{{"tray", trayOffered}}, [this] {
+      if (controller_.trayAvailable()) {
+        hideMainWindow();
+      } else {
+        quitProgram();
+      }
+    });
     return true;
   }
 
@@ -207,6 +235,7 @@ class DesktopShell final : public Shell, public WindowActions {
     GtkWidget* window = gtk_application_window_new(application_);
     window_ = GTK_WINDOW(window);
     gtk_widget_set_name(window, std::string(MAIN_WINDOW.label).c_str());
+    paintPageBackground(window);
     gtk_window_set_title(window_, std::string(MAIN_WINDOW.title).c_str());
     gtk_window_set_default_size(window_, MAIN_WINDOW.width, MAIN_WINDOW.height);
     GdkGeometry limits{};
@@ -279,12 +308,19 @@ int run(int argc, char** argv, const TestHook& testHook) {
     failStart(std::string("Quillo启动失败: ") + failure.what());
   }
 
+  // The session manager's end of session quits the program too.
+  g_object_set(application, "register-session", TRUE, nullptr);
+  guint signalSources[] = {g_unix_signal_add(SIGTERM, onQuitSignal, application),
+                           g_unix_signal_add(SIGINT, onQuitSignal, application),
+                           g_unix_signal_add(SIGHUP, onQuitSignal, application)};
+
   std::string setupFailure;
   {
     DesktopShell shell(std::move(context), application, testHook);
     status = g_application_run(G_APPLICATION(application), argc, argv);
     setupFailure = shell.setupFailure();
   }
+  for (guint source : signalSources) g_source_remove(source);
   g_object_unref(application);
   stopLogging();
   if (!setupFailure.empty()) failStart("Failed to setup app: " + setupFailure);

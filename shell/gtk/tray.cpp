@@ -24,6 +24,31 @@ void freeEntry(gpointer data, GClosure*) {
   delete static_cast<EntryContext*>(data);
 }
 
+constexpr const char* TRAY_HOST_NAME = "org.kde.StatusNotifierWatcher";
+
+bool trayHostRunning() {
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (bus == nullptr) return false;
+  GVariant* reply = g_dbus_connection_call_sync(
+      bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+      g_variant_new("(s)", TRAY_HOST_NAME), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 2000,
+      nullptr, nullptr);
+  g_object_unref(bus);
+  if (reply == nullptr) return false;
+  gboolean running = FALSE;
+  g_variant_get(reply, "(b)", &running);
+  g_variant_unref(reply);
+  return running;
+}
+
+void onHostAppeared(GDBusConnection*, const gchar*, const gchar*, gpointer controller) {
+  static_cast<CloseController*>(controller)->setTrayAvailable(true);
+}
+
+void onHostVanished(GDBusConnection*, const gchar*, gpointer controller) {
+  static_cast<CloseController*>(controller)->setTrayAvailable(false);
+}
+
 }  // namespace
 
 Tray::Tray(CloseController& controller, const std::optional<std::filesystem::path>& iconFile)
@@ -86,9 +111,15 @@ Tray::Tray(CloseController& controller, const std::optional<std::filesystem::pat
   // hosts offer besides it shows the window.
   if (showItem != nullptr) app_indicator_set_secondary_activate_target(indicator, showItem);
   app_indicator_set_status(indicator, APP_INDICATOR_STATUS_ACTIVE);
+
+  // Known before the window can be closed, then followed as hosts come and go.
+  controller_.setTrayAvailable(trayHostRunning());
+  hostWatch_ = g_bus_watch_name(G_BUS_TYPE_SESSION, TRAY_HOST_NAME, G_BUS_NAME_WATCHER_FLAGS_NONE,
+                                onHostAppeared, onHostVanished, &controller_, nullptr);
 }
 
 Tray::~Tray() {
+  if (hostWatch_ != 0) g_bus_unwatch_name(hostWatch_);
   g_object_unref(indicator_);
 }
 

@@ -1,5 +1,6 @@
 // The tray icon "main-tray" and its menu, built from TRAY_MENU. Menu choices
-// and the icon's activation go to the close controller.
+// and the icon's activation go to the close controller, and so does whether
+// a tray host (a StatusNotifier watcher on the session bus) is there.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -29,6 +30,7 @@ class Tray {
  private:
   CloseController& controller_;
   GObject* indicator_ = nullptr;
+  guint hostWatch_ = 0;
   std::array<GtkCheckMenuItem*, 3> checks_{};
   std::array<CloseBehavior, 3> checkValues_{};
   bool settingChecks_ = false;

@@ -264,6 +264,7 @@ test("a narrow window wraps the grid, the form, the quiz bar and the options", a
         [],
       );
       await page.click('[data-act="exit"]');
+      await page.click('[data-act="exit-confirm"]');
       await waitPhase(page, "home");
       await pickSubject(page, "math");
       assert.deepEqual(await overflowing(page, [".form-row", ".field", ".seg", ".setup-head"]), []);

@@ -3,8 +3,8 @@
 # bus: start-up, home screen, bridge, single instance, close behaviour, tray
 # menu and persistence of the page's storage across restarts. The program
 # under test is quillo-test-shell (quillo plus a test hook on the bus); the
-# second starts use quillo itself. Saves a screenshot of the real window to
-# BUILD/shell-screenshot.png.
+# second starts use quillo itself. Saves screenshots of the real window's
+# home, setup and quiz screens to BUILD/shell-screens/.
 # usage: tests/shell/run.sh BUILD_DIR
 set -euo pipefail
 
@@ -49,6 +49,9 @@ mkdir -p "$logs"
 passed=0
 failed=0
 tray_host="$(dirname "$0")/tray_host.py"
+glyph_probe="$(dirname "$0")/../support/glyph_probe.js"
+screens="$build/shell-screens"
+mkdir -p "$screens"
 tray_item="$home/tray-item"
 host=""      # pid of the stand-in tray host
 running=""   # pid of the program under test
@@ -188,11 +191,26 @@ bad_action_rejected() {
   [[ "$(page 'try { await window.__QUILLO__.invoke("resolve_close", {action: "exit", remember: true}); return "resolved"; } catch (e) { return e; }')" == *'action 必须是 tray 或 quit'* ]]
 }
 check "a bad resolve_close is rejected with its error text" bad_action_rejected
-if import -window "$(window_id)" "$build/shell-screenshot.png"; then
-  pass "screenshot of the home screen saved to $build/shell-screenshot.png"
-else
-  fail "screenshot of the home screen"
-fi
+check "Chinese text and emoji render with real glyphs in the window" \
+  [ "$(page "$(cat "$glyph_probe")")" = '[]' ]
+phase_is() { [[ "$(page 'return document.getElementById("app").dataset.phase')" == "\"$1\"" ]]; }
+screenshot() {  # screenshot NAME: the window as it is now, to $screens/NAME.png
+  sleep 0.5
+  if import -window "$(window_id)" "$screens/$1.png"; then
+    pass "screenshot of the $1 screen saved to $screens/$1.png"
+  else
+    fail "screenshot of the $1 screen"
+  fi
+}
+screenshot home
+page 'document.querySelector(".subject-card[data-key=math]").click(); return true' >/dev/null || true
+check "the setup screen opens" wait_for 10 phase_is setup
+screenshot setup
+page 'document.getElementById("btn-start").click(); return true' >/dev/null || true
+check "a quiz starts" wait_for 10 phase_is quiz
+screenshot quiz
+page 'document.querySelector("[data-act=exit]").click(); return true' >/dev/null || true
+wait_for 10 phase_is home || true
 
 # A stored progress value for the restart below.
 page 'QuilloStore.recordQuiz("math", {grade: "g3", edition: "pep", tier: 0, count: 10, timer: false, quizType: "mix", unit: ""}, 10, 7, 2); return QuilloStore.totals()' >/dev/null || true
@@ -210,6 +228,7 @@ check "no second window appears" [ "$(shown_windows)" = 1 ]
 hook Close >/dev/null || true
 asked() { wait_for 10 dialog_shown && window_visible; }
 check "close under ask: the dialog shows and the window stays" asked
+screenshot close-dialog
 page 'document.querySelector("input[name=closeask][value=tray]").click(); document.getElementById("closeask-remember").click(); document.getElementById("closeask-ok").click(); return true' >/dev/null || true
 hidden_and_saved_tray() { wait_for 10 hidden && wait_for 5 settings_are '{"action":"tray"}'; }
 check "the dialog's tray choice, remembered: window hidden, file saved" hidden_and_saved_tray
@@ -263,6 +282,56 @@ start third || exit 1
 check "\"直接退出\" is marked" marked_is "直接退出"
 hook Close >/dev/null || true
 check "close under quit ends the program with status 0" ended_with 0 15
+
+# --- no tray host: the window is never hidden --------------------------------
+kill "$host" 2>/dev/null || true
+wait "$host" 2>/dev/null || true
+host=""
+printf '{"action":"tray"}' >"$settings"
+start_without_tray() {  # start_without_tray NAME
+  "$shell" >"$logs/$1.out" 2>&1 &
+  running=$!
+  # The window is painted dark from its first frame, before the page draws.
+  local shot="$screens/first-frame.png"
+  window_mapped() {
+    local id
+    id="$(window_id)"
+    [[ -n "$id" && "$id" != 0 ]] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'
+  }
+  if wait_for 30 window_mapped && import -window "$(window_id)" "$shot" 2>/dev/null; then
+    check "$1: the first frame is dark, not white" \
+      [ "$(convert "$shot" -colorspace Gray -format '%[fx:mean < 0.25]' info:)" = 1 ]
+  else
+    fail "$1: the window's first frame captured"
+  fi
+  wait_for 60 home_drawn || { fail "$1: the page reaches its home screen"; cat "$logs/$1.out" >&2; return 1; }
+  children+=" $(ps -o pid= --ppid "$running" | tr '\n' ' ')"
+}
+start_without_tray no-tray || exit 1
+hook Close >/dev/null || true
+asked_without_tray() {
+  wait_for 10 dialog_shown && window_visible &&
+    [[ "$(page 'return [document.querySelector("input[name=closeask][value=tray]").offsetParent === null, document.querySelector("input[name=closeask][value=quit]").checked]')" == "[true,true]" ]]
+}
+check "without a tray, a saved \"tray\" asks, and the dialog offers no tray" asked_without_tray
+screenshot close-dialog-without-tray
+page 'document.getElementById("closeask-cancel").click(); return true' >/dev/null || true
+check "its × keeps the window shown" wait_for 5 dialog_hidden
+check "the window stays" window_visible
+check "a tray answer cannot hide the window" \
+  [ "$(page 'await window.__QUILLO__.invoke("resolve_close", {action: "tray", remember: true}); return true')" = true ]
+sleep 0.5
+check "the window is still shown" window_visible
+
+# SIGTERM quits cleanly: status 0 and the page's storage written.
+page 'QuilloStore.recordQuiz("english", {grade: "g4", edition: "pep", tier: 0, count: 10, timer: false, quizType: "mix", unit: ""}, 10, 9, 3); return true' >/dev/null || true
+kill -TERM "$running"
+check "SIGTERM ends the program with status 0" ended_with 0 15
+start_without_tray after-sigterm || exit 1
+check "progress recorded before SIGTERM survives it" \
+  [ "$(page 'const t = QuilloStore.totals(); return [t.answered, t.correct]')" = '[20,16]' ]
+kill -TERM "$running"
+check "SIGTERM again: status 0" ended_with 0 15
 
 # --- nothing left behind -----------------------------------------------------
 children_gone() {

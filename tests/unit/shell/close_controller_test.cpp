@@ -35,8 +35,8 @@ class RecordingWindow : public WindowActions {
     calls.push_back("quit");
     fileAtQuit = contentsOf(file_);
   }
-  bool sendCloseAsk() override {
-    calls.push_back("close-ask");
+  bool sendCloseAsk(bool trayOffered) override {
+    calls.push_back(trayOffered ? "close-ask" : "close-ask:no-tray");
     return closeAskDelivered;
   }
   void setTrayChecks(CloseBehavior current) override {
@@ -200,6 +200,44 @@ TEST_F(CloseControllerTest, ResolveClose) {
   CloseController restarted(next, file_);
   restarted.load();
   EXPECT_EQ(restarted.onCloseRequest(), CloseDecision::letClose);
+}
+
+// Without a tray host the window is never hidden: a saved "tray" asks, the
+// dialog is told to offer no tray, and a close the page cannot ask about
+// closes the window.
+TEST_F(CloseControllerTest, WithoutATrayTheWindowIsNeverHidden) {
+  struct Case {
+    std::string file;
+    bool closeAskDelivered;
+    CloseDecision decision;
+    Calls calls;
+  };
+  const Case cases[] = {
+      {R"({"action":"tray"})", true, CloseDecision::cancel, {"close-ask:no-tray"}},
+      {R"({"action":"ask"})", true, CloseDecision::cancel, {"close-ask:no-tray"}},
+      {R"({"action":"ask"})", false, CloseDecision::letClose, {"close-ask:no-tray"}},
+      {R"({"action":"quit"})", true, CloseDecision::letClose, {}},
+  };
+  for (const Case& c : cases) {
+    store(c.file);
+    RecordingWindow window(file_);
+    window.closeAskDelivered = c.closeAskDelivered;
+    CloseController controller(window, file_);
+    controller.load();
+    controller.setTrayAvailable(false);
+    EXPECT_EQ(controller.onCloseRequest(), c.decision) << c.file;
+    EXPECT_EQ(window.calls, c.calls) << c.file;
+  }
+
+  store(R"({"action":"ask"})");
+  CloseController& controller = started();
+  controller.setTrayAvailable(false);
+  EXPECT_EQ(controller.resolveClose("tray", true), std::nullopt);
+  EXPECT_TRUE(window_.calls.empty());
+  EXPECT_EQ(contentsOf(file_), R"({"action":"ask"})");
+  controller.setTrayAvailable(true);
+  EXPECT_EQ(controller.onCloseRequest(), CloseDecision::cancel);
+  EXPECT_EQ(window_.calls, Calls{"close-ask"});
 }
 
 TEST_F(CloseControllerTest, ShellCommandsThroughTheDispatcher) {
