@@ -148,7 +148,9 @@ RawProblem g3StepStory(Random& random) {
     case Form::speed: {
       long long k = randInt(random, 2, 5);
       long long a = randInt(random, 2, 4);
+      // The asked amount of time differs from the given one, or the story states its answer.
       long long c = randInt(random, 2, 6);
+      while (c == a) c = randInt(random, 2, 6);
       return {fillWording(pick(random, rateStoryWordings()), {a, a * k, c}), str(k * c)};
     }
     case Form::total:
