@@ -64,6 +64,111 @@ std::string formatLarge(double value) {
   return out;
 }
 
+// Days of each month in a common year.
+constexpr int MONTH_DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+bool isDate(int month, int day) {
+  return month >= 1 && month <= 12 && day >= 1 && day <= MONTH_DAYS[month - 1];
+}
+
+// The day of a date answer: `unit` is what follows the month number, "月 2 日".
+std::optional<int> dayOfDate(std::string_view unit) {
+  const std::string_view month = "月";
+  const std::string_view day = "日";
+  if (unit.substr(0, month.size()) != month) return std::nullopt;
+  std::string rest = trim(unit.substr(month.size()));
+  std::size_t digits = 0;
+  while (digits < rest.size() && isAsciiDigit(rest[digits])) ++digits;
+  if (digits == 0 || digits > 2) return std::nullopt;
+  if (trim(std::string_view(rest).substr(digits)) != day) return std::nullopt;
+  return std::stoi(rest.substr(0, digits));
+}
+
+// Dates that exist: the days around the answer, then the same day in the
+// months around it.
+std::vector<std::string> dateDistractors(int month, int day) {
+  const std::pair<int, int> candidates[] = {{month, day + 1}, {month, day - 1}, {month + 1, day},
+                                            {month - 1, day}, {month, day + 2}, {month, day - 2}};
+  std::vector<std::string> out;
+  for (const auto& [m, d] : candidates) {
+    if (!isDate(m, d)) continue;
+    out.push_back(std::to_string(m) + " 月 " + std::to_string(d) + " 日");
+    if (out.size() == 3) break;
+  }
+  return out;
+}
+
+// The inclusive range of a bounded quantity by its unit: months of a year,
+// hours of a day, minutes and seconds of a clock reading.
+std::optional<std::pair<double, double>> boundsOf(std::string_view unit) {
+  if (unit == "月") return std::pair{1.0, 12.0};
+  if (unit == "时" || unit == "点") return std::pair{0.0, 23.0};
+  return std::nullopt;
+}
+
+// A fraction "a/b" or "-a/b" with a positive denominator.
+std::optional<std::pair<long long, long long>> parseFraction(std::string_view text) {
+  std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  std::string_view top = text.substr(0, slash);
+  std::string_view bottom = text.substr(slash + 1);
+  bool negative = !top.empty() && top.front() == '-';
+  if (negative) top.remove_prefix(1);
+  auto digitsOnly = [](std::string_view digits) {
+    return !digits.empty() && digits.size() <= 9 &&
+           std::all_of(digits.begin(), digits.end(), isAsciiDigit);
+  };
+  if (!digitsOnly(top) || !digitsOnly(bottom)) return std::nullopt;
+  long long numerator = std::stoll(std::string(top));
+  long long denominator = std::stoll(std::string(bottom));
+  if (denominator == 0) return std::nullopt;
+  return std::pair{negative ? -numerator : numerator, denominator};
+}
+
+// Fractions near a fraction answer: the numerator, then the denominator, one
+// step either way; none whole, none equal in value to the answer.
+std::vector<std::string> fractionDistractors(std::string_view answer) {
+  auto fraction = parseFraction(trim(answer));
+  if (!fraction) return {};
+  auto [numerator, denominator] = *fraction;
+  const std::pair<long long, long long> candidates[] = {
+      {numerator + 1, denominator}, {numerator - 1, denominator},     {numerator, denominator + 1},
+      {numerator, denominator - 1}, {numerator + 1, denominator + 1}, {numerator + 2, denominator}};
+  std::vector<std::string> out;
+  for (const auto& [top, bottom] : candidates) {
+    // A whole number ("2/2") is no fraction a pupil would weigh.
+    if (bottom <= 1 || top % bottom == 0) continue;
+    if (top * denominator == numerator * bottom) continue;
+    out.push_back(std::to_string(top) + "/" + std::to_string(bottom));
+    if (out.size() == 3) break;
+  }
+  return out;
+}
+
+// A wrong option quoted in the question (a poem line asked about, a name in
+// the stem) is plainly not the answer; digits alone are left to chance.
+bool quotedInQuestion(std::string_view question, std::string_view option) {
+  bool wordy = std::any_of(option.begin(), option.end(), [](char c) {
+    return (c & 0x80) != 0 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  });
+  return wordy && question.find(option) != std::string_view::npos;
+}
+
+}  // namespace
+
+namespace {
+
+// A fraction is offered among fractions and a number among numbers of its
+// unit, whatever a pool holds.
+bool sameShape(std::string_view truth, std::string_view option) {
+  if (parseFraction(truth)) return parseFraction(option).has_value();
+  if (auto number = parseNumeric(truth)) {
+    auto other = parseNumeric(option);
+    return other && other->unit == number->unit;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<NumericAnswer> parseNumeric(std::string_view answer) {
@@ -116,10 +221,19 @@ std::vector<std::string> numericDistractors(std::string_view answer) {
   auto parsed = parseNumeric(answer);
   if (!parsed || !std::isfinite(parsed->value)) return out;
   double value = parsed->value;
-  const double candidates[] = {value + 1, std::max(0.0, value - 1), value + 2, value + 10,
-                               value * 2};
+  if (auto day = dayOfDate(parsed->unit)) {
+    int month = static_cast<int>(value);
+    if (value != month || !isDate(month, *day)) return out;
+    return dateDistractors(month, *day);
+  }
+  auto bounds = boundsOf(parsed->unit);
+  const double candidates[] = {
+      value + 1, std::max(0.0, value - 1), value + 2, value - 2, value + 10, value * 2};
   for (double candidate : candidates) {
     if (candidate == value) continue;
+    if (bounds && (candidate < bounds->first || candidate > bounds->second)) continue;
+    // Two below only serves a bounded quantity at the top of its range.
+    if (!bounds && candidate == value - 2) continue;
     std::string text = fmtNum(candidate, parsed->unit);
     if (std::find(out.begin(), out.end(), text) != out.end()) continue;
     out.push_back(text);
@@ -224,11 +338,14 @@ std::optional<QuizItem> makeChoice(const QuizItem& problem, const std::vector<Ra
       if (key == truthKey || std::find(keptKeys.begin(), keptKeys.end(), key) != keptKeys.end()) {
         continue;
       }
+      if (quotedInQuestion(problem.question, trim(candidate))) continue;
+      if (!sameShape(truth, trim(candidate))) continue;
       keptKeys.push_back(std::move(key));
       kept.push_back(trim(candidate));
     }
   };
   keep(numericDistractors(truth));
+  keep(fractionDistractors(truth));
   keep(pinyinToneDistractors(truth));
   // The pool is walked only when the answer's own neighbours fall short.
   if (kept.size() < 3) {

@@ -8,6 +8,7 @@
 #include "bank/exam_bank.h"
 #include "bank/patterns/patterns.h"
 #include "engine/forms.h"
+#include "engine/text.h"
 #include "quiz/curriculum.h"
 #include "quiz/registry.h"
 
@@ -25,6 +26,95 @@ int ceilTimes(int count, int tenths) {
 bool isJudgeAnswer(const std::string& answer) {
   return answer == "对" || answer == "错";
 }
+
+bool isIgnoredInKey(char32_t c) {
+  static const std::u32string ignored = U"。，、？！：；“”‘’\"'《》（）()?.,!:;";
+  return isWhiteSpace(c) || ignored.find(c) != std::u32string::npos;
+}
+
+std::string keyOf(std::string_view text) {
+  std::u32string key;
+  for (char32_t c : toCodePoints(text)) {
+    if (!isIgnoredInKey(c)) key.push_back(c);
+  }
+  return toUtf8(key);
+}
+
+// The keys of what an item asks: its question, and for a fill-in the sentence
+// with its blank filled in, for a statement its truth. Two items sharing a key
+// ask the same thing, or one states the other's answer.
+std::vector<std::string> factKeys(const QuizItem& item) {
+  std::vector<std::string> keys = {keyOf(item.question)};
+  std::size_t blank = item.question.find("__");
+  if (blank != std::string::npos && !isJudgeAnswer(item.answer)) {
+    std::size_t end = item.question.find_first_not_of('_', blank);
+    if (end == std::string::npos) end = item.question.size();
+    keys.push_back(keyOf(item.question.substr(0, blank) + item.answer + item.question.substr(end)));
+  }
+  std::size_t what = item.question.find("什么");
+  if (blank == std::string::npos && what != std::string::npos && !isJudgeAnswer(item.answer)) {
+    keys.push_back(keyOf(item.question.substr(0, what) + item.answer +
+                         item.question.substr(what + std::string_view("什么").size())));
+  }
+  if (isJudgeAnswer(item.answer) && codePointLength(item.truth) > 8) {
+    keys.push_back(keyOf(item.truth));
+  }
+  return keys;
+}
+
+// True/false items spread evenly among the others, each kind in its order.
+std::vector<QuizItem> spreadJudges(std::vector<QuizItem> items) {
+  std::vector<QuizItem> others;
+  std::vector<QuizItem> judges;
+  for (auto& item : items) (item.type == "judge" ? judges : others).push_back(std::move(item));
+  return spreadInto(std::move(others), judges);
+}
+
+// A long Chinese answer (a poem line, a named event) is given away by any
+// other item whose text quotes it; short ones ("鲁迅", "1840 年") may recur.
+bool quotable(const std::string& answer) {
+  return codePointLength(answer) >= 5 && containsCjkIdeograph(answer);
+}
+
+// The keys of the items a quiz holds so far, with their texts and long answers.
+class UsedFacts {
+ public:
+  bool has(const QuizItem& item) const {
+    auto keys = factKeys(item);
+    if (std::any_of(keys.begin(), keys.end(),
+                    [&](const std::string& key) { return keys_.count(key) > 0; })) {
+      return true;
+    }
+    std::string text = keyOf(item.question);
+    for (const auto& answer : answers_) {
+      if (text.find(answer) != std::string::npos) return true;
+    }
+    std::string answer = keyOf(item.answer);
+    if (!isJudgeAnswer(item.answer) && quotable(answer)) {
+      for (const auto& other : texts_) {
+        if (other.find(answer) != std::string::npos) return true;
+      }
+    }
+    return false;
+  }
+  void add(const QuizItem& item) {
+    for (auto& key : factKeys(item)) keys_.insert(std::move(key));
+    texts_.push_back(keyOf(item.question));
+    std::string answer = keyOf(item.answer);
+    if (!isJudgeAnswer(item.answer) && quotable(answer)) answers_.push_back(std::move(answer));
+  }
+  // Adds the item's keys unless one is already taken.
+  bool takeNew(const QuizItem& item) {
+    if (has(item)) return false;
+    add(item);
+    return true;
+  }
+
+ private:
+  std::set<std::string> keys_;
+  std::vector<std::string> texts_;
+  std::vector<std::string> answers_;
+};
 
 struct Sources {
   std::vector<QuizItem> fluid;  // problems that still need a form
@@ -54,9 +144,14 @@ void addGenerated(Sources& sources, const std::string& subject, std::vector<RawP
 
 void addBankItems(Sources& sources, std::vector<QuizItem> items) {
   for (auto& item : items) {
+    // A bank item that names no kind is of its source's kind: answers under
+    // one tag ("期末常考·排队问题") are alike.
+    if (item.kind.empty()) item.kind = item.source;
     // True/false answers never serve as distractors.
     if (!isJudgeAnswer(item.answer)) {
-      sources.pools[item.subject].push_back(RawProblem{item.question, item.answer});
+      RawProblem pooled{item.question, item.answer};
+      pooled.kind = item.kind;
+      sources.pools[item.subject].push_back(std::move(pooled));
     }
     if (!item.type.empty()) {
       sources.fixed.push_back(std::move(item));
@@ -66,6 +161,9 @@ void addBankItems(Sources& sources, std::vector<QuizItem> items) {
       problem.question = std::move(item.question);
       problem.answer = std::move(item.answer);
       problem.source = std::move(item.source);
+      problem.kind = std::move(item.kind);
+      problem.accepted = std::move(item.accepted);
+      problem.orderFree = item.orderFree;
       problem.bank = true;
       sources.fluid.push_back(std::move(problem));
     }
@@ -75,8 +173,14 @@ void addBankItems(Sources& sources, std::vector<QuizItem> items) {
 class Builder {
  public:
   // `order` is the shuffled walking order of the fluid problems, used by every pass.
-  Builder(Sources& sources, std::vector<const QuizItem*> order, std::size_t need, Random& random)
-      : sources_(sources), order_(std::move(order)), need_(need), random_(random) {
+  // `used` holds the items placed already (the fixed ones), so none repeats.
+  Builder(Sources& sources, std::vector<const QuizItem*> order, std::size_t need, UsedFacts used,
+          Random& random)
+      : sources_(sources),
+        order_(std::move(order)),
+        need_(need),
+        random_(random),
+        used_(std::move(used)) {
     built_.reserve(need_);
   }
 
@@ -85,14 +189,14 @@ class Builder {
     for (const QuizItem* next : order_) {
       const QuizItem& problem = *next;
       if (built_.size() >= judgeSlots) break;
-      if (used_.count(problem.question)) continue;
+      if (used_.has(problem)) continue;
       if (auto item = makeJudge(problem, random_)) add(problem, std::move(*item));
     }
     int counter = 0;
     for (const QuizItem* next : order_) {
       const QuizItem& problem = *next;
       if (built_.size() >= need_) break;
-      if (used_.count(problem.question)) continue;
+      if (used_.has(problem)) continue;
       const char* want = counter % 2 == 0 ? "blank" : "choice";
       ++counter;
       auto item = buildItem(problem, want, poolOf(problem), random_);
@@ -105,14 +209,14 @@ class Builder {
     for (const QuizItem* next : order_) {
       const QuizItem& problem = *next;
       if (built_.size() >= need_) break;
-      if (used_.count(problem.question)) continue;
+      if (used_.has(problem)) continue;
       auto item = buildItem(problem, quizType, poolOf(problem), random_);
       if (item && item->type == quizType) add(problem, std::move(*item));
     }
     for (const QuizItem* next : order_) {
       const QuizItem& problem = *next;
       if (built_.size() >= need_) break;
-      if (used_.count(problem.question)) continue;
+      if (used_.has(problem)) continue;
       auto item = makeChoice(problem, poolOf(problem), random_);
       add(problem, item ? std::move(*item) : blankItem(problem));
     }
@@ -124,9 +228,9 @@ class Builder {
     return &sources_.pools[problem.subject];
   }
 
-  // Keyed by the problem's own question: a true/false item rewrites its text.
+  // Keyed by the problem itself: a true/false item rewrites its text.
   void add(const QuizItem& problem, QuizItem item) {
-    used_.insert(problem.question);
+    used_.add(problem);
     built_.push_back(std::move(item));
   }
 
@@ -134,8 +238,7 @@ class Builder {
   std::vector<const QuizItem*> order_;
   std::size_t need_;
   Random& random_;
-  // Views into the fluid problems, which outlive the builder unchanged.
-  std::set<std::string_view> used_;
+  UsedFacts used_;
   std::vector<QuizItem> built_;
 };
 
@@ -183,21 +286,26 @@ std::vector<QuizItem> buildQuiz(const QuizSetup& setup, Random& random) {
   addBankItems(sources, std::move(bankItems));
   addBankItems(sources, std::move(patternItems));
 
-  std::vector<QuizItem> wanted;
-  wanted.reserve(sources.fixed.size());
+  std::vector<QuizItem> fitting;
+  fitting.reserve(sources.fixed.size());
   for (auto& item : sources.fixed) {
-    if (quizType == "mix" || item.type == quizType) wanted.push_back(std::move(item));
+    if (quizType == "mix" || item.type == quizType) fitting.push_back(std::move(item));
   }
-  wanted = shuffle(random, std::move(wanted));
+  fitting = shuffle(random, std::move(fitting));
   std::size_t cap = static_cast<std::size_t>(ceilTimes(count, 4));
-  if (wanted.size() > cap) wanted.resize(cap);
+  UsedFacts used;
+  std::vector<QuizItem> wanted;
+  for (auto& item : fitting) {
+    if (wanted.size() >= cap) break;
+    if (used.takeNew(item)) wanted.push_back(std::move(item));
+  }
 
   std::size_t need = static_cast<std::size_t>(count) - wanted.size();
   // Shuffling pointers keeps the draw order of shuffling the problems themselves.
   std::vector<const QuizItem*> order;
   order.reserve(sources.fluid.size());
   for (const auto& problem : sources.fluid) order.push_back(&problem);
-  Builder builder(sources, shuffle(random, std::move(order)), need, random);
+  Builder builder(sources, shuffle(random, std::move(order)), need, std::move(used), random);
   auto built = quizType == "mix" ? builder.mix() : builder.single(quizType);
 
   // The spreading rule runs on indices, so each item is moved once into its
@@ -215,6 +323,7 @@ std::vector<QuizItem> buildQuiz(const QuizSetup& setup, Random& random) {
     items.push_back(index < built.size() ? std::move(built[index])
                                          : std::move(wanted[index - built.size()]));
   }
+  if (quizType == "mix") items = spreadJudges(std::move(items));
   return items;
 }
 

@@ -107,7 +107,9 @@ std::span<const SectorRow> SECTOR_ROWS();
 
 // Physics.
 
+// A sample of a real solid metal whose density the numbers give.
 struct DensityRow {
+  const char* metal;  // "铝", "铁", "铜", "铅", "银"
   int grams;
   int cubicCentimetres;  // density in tenths of g/cm³ is whole
 };

@@ -18,8 +18,8 @@ std::optional<RawProblem> phSpeed(Random& random) {
 std::optional<RawProblem> phDensity(Random& random) {
   const auto& row = pick(random, DENSITY_ROWS());
   long long densityTenths = 10LL * row.grams / row.cubicCentimetres;
-  return problem("一块金属的质量是 " + str(row.grams) + " 克，体积是 " + str(row.cubicCentimetres) +
-                     " 立方厘米，它的密度是多少 g/cm³？",
+  return problem("一块" + std::string(row.metal) + "的质量是 " + str(row.grams) + " 克，体积是 " +
+                     str(row.cubicCentimetres) + " 立方厘米，它的密度是多少 g/cm³？",
                  decStr(densityTenths, 10) + " g/cm³");
 }
 

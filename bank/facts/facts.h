@@ -8,7 +8,9 @@ namespace quillo::bank {
 
 // A fact sentence ending in "。" whose answer `a` occurs in `text` exactly once.
 // `alt` lists further answers a textbook accepts in the blank; `set` marks an
-// answer that names items in no particular order ("广州、厦门、…").
+// answer that names items in no particular order ("广州、厦门、…"). A false
+// statement puts in another answer of the same `kind` ("年份", "中国作家");
+// a row of empty kind never forms one.
 struct FactEntry {
   int g;          // grade number: 7 is "g7"
   const char* u;  // curriculum unit key, "" when the row carries none
@@ -17,6 +19,7 @@ struct FactEntry {
   const char* src;  // category "·" topic
   std::span<const char* const> alt;
   bool set;
+  const char* kind;
 };
 
 // Two lines of a classical poem, without end punctuation.

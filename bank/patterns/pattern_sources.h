@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,13 +13,12 @@
 
 namespace quillo::bank {
 
-// A fact table bound to its subject, with its substitution pool: the table's
-// distinct answers over all grades, in order of first occurrence.
+// A fact table bound to its subject; false statements draw their substitutes
+// from the whole table, all grades.
 struct FactBinding {
   std::string subject;
   std::span<const FactEntry> table;
   bool unitTagged;  // only tagged tables serve in unit mode
-  std::vector<std::string> pool;
 };
 
 // Chinese literature, history, geography, biology, politics, physics and
@@ -42,8 +42,16 @@ struct Source {
 std::vector<Source> selectSources(const std::optional<std::string>& subject,
                                   const std::string& grade, const Unit* unit);
 
+// The entries (facts, couplets, sentences) a run of draws has already used:
+// one entry yields at most one item, so no item repeats or gives away another.
+using TakenEntries = std::set<const void*>;
+
 // One draw from a source: an item carrying subject, source label and the bank
-// mark, or nothing when the drawn form has no candidates.
-std::optional<QuizItem> drawFromSource(const Source& source, Random& random);
+// mark, or nothing when the drawn form has no candidates. The drawn entry is
+// added to `taken`.
+std::optional<QuizItem> drawFromSource(const Source& source, Random& random, TakenEntries& taken);
+
+// Whether every entry of a table-backed source is taken; generators never run out.
+bool sourceExhausted(const Source& source, const TakenEntries& taken);
 
 }  // namespace quillo::bank

@@ -16,12 +16,20 @@ std::vector<QuizItem> patternProblems(const std::optional<std::string>& subject,
   items.reserve(static_cast<std::size_t>(count));
 
   // The source follows the output length, so a draw that yields nothing is
-  // retried on the same source; the attempt limit bounds rejected draws.
+  // retried on the same source; the attempt limit bounds rejected draws. A
+  // table whose entries are all used leaves the rotation. A generator may
+  // repeat a question; quiz assembly keeps one of each.
+  TakenEntries taken;
   const long long maxAttempts = static_cast<long long>(count) * 10;
   for (long long attempts = 0;
-       items.size() < static_cast<std::size_t>(count) && attempts < maxAttempts; ++attempts) {
-    const Source& source = sources[items.size() % sources.size()];
-    auto item = drawFromSource(source, random);
+       !sources.empty() && items.size() < static_cast<std::size_t>(count) && attempts < maxAttempts;
+       ++attempts) {
+    std::size_t at = items.size() % sources.size();
+    if (sourceExhausted(sources[at], taken)) {
+      sources.erase(sources.begin() + static_cast<std::ptrdiff_t>(at));
+      continue;
+    }
+    auto item = drawFromSource(sources[at], random, taken);
     if (item && !item->question.empty() && !item->answer.empty()) items.push_back(std::move(*item));
   }
   return items;

@@ -9,16 +9,8 @@ namespace quillo::bank {
 
 namespace {
 
-std::vector<std::string> distinctAnswers(std::span<const FactEntry> table) {
-  std::vector<std::string> pool;
-  for (const auto& entry : table) {
-    if (std::find(pool.begin(), pool.end(), entry.a) == pool.end()) pool.emplace_back(entry.a);
-  }
-  return pool;
-}
-
 FactBinding bind(std::string subject, std::span<const FactEntry> table, bool unitTagged) {
-  return FactBinding{std::move(subject), table, unitTagged, distinctAnswers(table)};
+  return FactBinding{std::move(subject), table, unitTagged};
 }
 
 Source sourceOf(Source::Kind kind, const std::string& subject) {

@@ -17,10 +17,33 @@ const std::string BLANK = "______";
 const std::string RIGHT = "对";
 const std::string WRONG = "错";
 const std::string SENTENCE_ERROR_SOURCE = "中考高频·病句辨析";
+// Poem lines are offered only among poem lines.
+const std::string POEM_LINE_KIND = "诗句";
 
 template <typename T>
 const T& pickOne(Random& random, const std::vector<T>& list) {
   return pick(random, list);
+}
+
+// An entry not yet taken, now marked taken; nullptr when all are taken.
+template <typename Entry>
+const Entry* pickFresh(Random& random, const std::vector<const Entry*>& entries,
+                       TakenEntries& taken) {
+  std::vector<const Entry*> fresh;
+  fresh.reserve(entries.size());
+  for (const Entry* entry : entries) {
+    if (!taken.count(entry)) fresh.push_back(entry);
+  }
+  if (fresh.empty()) return nullptr;
+  const Entry* chosen = pickOne(random, fresh);
+  taken.insert(chosen);
+  return chosen;
+}
+
+template <typename Entry>
+bool allTaken(const std::vector<const Entry*>& entries, const TakenEntries& taken) {
+  return std::all_of(entries.begin(), entries.end(),
+                     [&](const Entry* entry) { return taken.count(entry) > 0; });
 }
 
 std::string replaced(const std::string& text, std::size_t at, std::size_t length,
@@ -44,8 +67,10 @@ QuizItem judgeItem(QuizItem item, std::string question, bool holds, std::string 
   return item;
 }
 
-std::optional<QuizItem> factItem(const Source& source, Random& random) {
-  const FactEntry& entry = *pickOne(random, source.facts);
+std::optional<QuizItem> factItem(const Source& source, Random& random, TakenEntries& taken) {
+  const FactEntry* drawn = pickFresh(random, source.facts, taken);
+  if (drawn == nullptr) return std::nullopt;
+  const FactEntry& entry = *drawn;
   auto form = randInt(random, 1, 3);
   std::string text = entry.text;
   std::string answer = entry.a;
@@ -55,26 +80,35 @@ std::optional<QuizItem> factItem(const Source& source, Random& random) {
   auto at = text.find(answer);
   if (answer.empty() || at == std::string::npos) return std::nullopt;
 
+  // Another answer of the row's kind, never one the row accepts or already names.
+  std::vector<std::string_view> substitutes;
+  if (form == 3 && *entry.kind != '\0') {
+    for (const auto& other : source.binding->table) {
+      std::string_view word = other.a;
+      if (std::string_view(other.kind) != entry.kind || word == answer) continue;
+      bool alternative = std::find(entry.alt.begin(), entry.alt.end(), word) != entry.alt.end();
+      bool known = std::find(substitutes.begin(), substitutes.end(), word) != substitutes.end();
+      if (!alternative && !known && text.find(word) == std::string::npos) {
+        substitutes.push_back(word);
+      }
+    }
+  }
+  // A row that forms no false statement asks for its answer instead.
+  if (form == 3 && substitutes.empty()) form = 1;
+
   if (form == 1) {
     item.question = replaced(text, at, answer.size(), BLANK);
     item.answer = answer;
+    // Offered as a choice, the blank takes options of its kind only; a row
+    // of no kind is its own kind and stays a fill-in.
+    item.kind = *entry.kind != '\0' ? std::string("fact·") + entry.kind : text;
     item.accepted.assign(entry.alt.begin(), entry.alt.end());
     item.orderFree = entry.set;
     return item;
   }
   if (form == 2) return judgeItem(std::move(item), text, true, answer);
 
-  std::vector<const std::string*> candidates;
-  candidates.reserve(source.binding->pool.size());
-  for (const auto& word : source.binding->pool) {
-    // An accepted alternative would make the "false" statement true.
-    bool alternative = std::find(entry.alt.begin(), entry.alt.end(), word) != entry.alt.end();
-    if (word != answer && !alternative && text.find(word) == std::string::npos) {
-      candidates.push_back(&word);
-    }
-  }
-  if (candidates.empty()) return std::nullopt;
-  const std::string& substitute = *pickOne(random, candidates);
+  std::string substitute(pickOne(random, substitutes));
   return judgeItem(std::move(item), replaced(text, at, answer.size(), substitute), false, answer);
 }
 
@@ -82,8 +116,10 @@ std::string coupletSource(int grade) {
   return grade <= 6 ? "期末常考·古诗积累" : "中考必背·古诗文名句";
 }
 
-std::optional<QuizItem> coupletItem(const Source& source, Random& random) {
-  const CoupletEntry& entry = *pickOne(random, source.couplets);
+std::optional<QuizItem> coupletItem(const Source& source, Random& random, TakenEntries& taken) {
+  const CoupletEntry* drawn = pickFresh(random, source.couplets, taken);
+  if (drawn == nullptr) return std::nullopt;
+  const CoupletEntry& entry = *drawn;
   auto form = randInt(random, 4, 7);
   std::string first = entry.a;
   std::string second = entry.b;
@@ -92,11 +128,13 @@ std::optional<QuizItem> coupletItem(const Source& source, Random& random) {
   if (form == 4) {
     item.question = "“" + first + "”的下一句是什么？";
     item.answer = second;
+    item.kind = POEM_LINE_KIND;
     return item;
   }
   if (form == 5) {
     item.question = "“" + second + "”的上一句是什么？";
     item.answer = first;
+    item.kind = POEM_LINE_KIND;
     return item;
   }
   if (form == 6) {
@@ -119,8 +157,10 @@ std::optional<QuizItem> coupletItem(const Source& source, Random& random) {
                    second);
 }
 
-QuizItem sentenceItem(const Source& source, Random& random) {
-  const SentenceErrorEntry& entry = *pickOne(random, source.sentences);
+std::optional<QuizItem> sentenceItem(const Source& source, Random& random, TakenEntries& taken) {
+  const SentenceErrorEntry* drawn = pickFresh(random, source.sentences, taken);
+  if (drawn == nullptr) return std::nullopt;
+  const SentenceErrorEntry& entry = *drawn;
   return judgeItem(bankItem("chinese", SENTENCE_ERROR_SOURCE), entry.text, !entry.wrong, entry.why);
 }
 
@@ -135,18 +175,32 @@ std::optional<QuizItem> generatedItem(const Source& source, Random& random) {
 
 }  // namespace
 
-std::optional<QuizItem> drawFromSource(const Source& source, Random& random) {
+std::optional<QuizItem> drawFromSource(const Source& source, Random& random, TakenEntries& taken) {
   switch (source.kind) {
     case Source::Kind::gen:
       return generatedItem(source, random);
     case Source::Kind::fact:
-      return factItem(source, random);
+      return factItem(source, random, taken);
     case Source::Kind::poem:
-      return coupletItem(source, random);
+      return coupletItem(source, random, taken);
     case Source::Kind::bingju:
-      return sentenceItem(source, random);
+      return sentenceItem(source, random, taken);
   }
   return std::nullopt;
+}
+
+bool sourceExhausted(const Source& source, const TakenEntries& taken) {
+  switch (source.kind) {
+    case Source::Kind::gen:
+      return false;
+    case Source::Kind::fact:
+      return allTaken(source.facts, taken);
+    case Source::Kind::poem:
+      return allTaken(source.couplets, taken);
+    case Source::Kind::bingju:
+      return allTaken(source.sentences, taken);
+  }
+  return true;
 }
 
 }  // namespace quillo::bank

@@ -33,7 +33,11 @@ RawProblem g3AddSub(Random& random) {
         break;
     }
   }
-  if (coin(random)) return {str(a) + " + " + str(b), str(a + b)};
+  if (coin(random)) {
+    // The sum stays within ten thousand.
+    if (a + b > 9999) a = randInt(random, 1000, 9999 - b);
+    return {str(a) + " + " + str(b), str(a + b)};
+  }
   // The larger number goes first, so the difference is never negative.
   if (a < b) std::swap(a, b);
   return {str(a) + " - " + str(b), str(a - b)};
@@ -76,16 +80,34 @@ RawProblem g3DivRemainder(Random& random) {
   return {str(b * q + r) + " ÷ " + str(b), str(q) + " 余 " + str(r)};
 }
 
+namespace {
+
+// Grade 3 does not reduce fractions yet: the answer keeps the denominator
+// ("3/6"), a whole one is 1; the reduced form is accepted too.
+RawProblem sameDenResult(std::string question, long long numerator, long long denominator) {
+  RawProblem problem{std::move(question), str(numerator) + "/" + str(denominator)};
+  if (numerator == denominator) {
+    problem.answer = "1";
+    problem.accepted = {str(numerator) + "/" + str(denominator)};
+  } else if (fracStr(numerator, denominator) != problem.answer) {
+    problem.accepted = {fracStr(numerator, denominator)};
+  }
+  return problem;
+}
+
+}  // namespace
+
 RawProblem g3SameDenFraction(Random& random) {
   long long d = randInt(random, 2, 9);
   if (coin(random)) {
     long long m = randInt(random, 1, d - 1);
     long long n = randInt(random, 1, d - m);
-    return {"计算：" + str(m) + "/" + str(d) + " + " + str(n) + "/" + str(d), fracStr(m + n, d)};
+    return sameDenResult("计算：" + str(m) + "/" + str(d) + " + " + str(n) + "/" + str(d), m + n,
+                         d);
   }
   long long m = randInt(random, 2, d);
   long long n = randInt(random, 1, m - 1);
-  return {"计算：" + str(m) + "/" + str(d) + " - " + str(n) + "/" + str(d), fracStr(m - n, d)};
+  return sameDenResult("计算：" + str(m) + "/" + str(d) + " - " + str(n) + "/" + str(d), m - n, d);
 }
 
 RawProblem g3PerimeterArea(Random& random) {
@@ -128,7 +150,7 @@ RawProblem g3Unit3(Random& random) {
     case Conversion::kgToGram:
       return {str(a) + " 千克 化成 克", str(1000 * a) + " 克"};
     case Conversion::yearToMonth:
-      return {str(a) + " 年 化成 月", str(12 * a) + " 月"};
+      return {str(a) + " 年 化成 月", str(12 * a) + " 个月"};
     case Conversion::yuanToJiao:
       break;
   }
@@ -148,7 +170,9 @@ RawProblem g3StepStory(Random& random) {
     case Form::speed: {
       long long k = randInt(random, 2, 5);
       long long a = randInt(random, 2, 4);
+      // The asked amount of time differs from the given one, or the story states its answer.
       long long c = randInt(random, 2, 6);
+      while (c == a) c = randInt(random, 2, 6);
       return {fillWording(pick(random, rateStoryWordings()), {a, a * k, c}), str(k * c)};
     }
     case Form::total:

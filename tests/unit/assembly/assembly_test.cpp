@@ -7,8 +7,11 @@
 #include <set>
 
 #include "bank/exam_bank.h"
+#include "bank/facts/facts.h"
 #include "engine/grading.h"
+#include "engine/text.h"
 #include "quiz/curriculum.h"
+#include "quiz/registry.h"
 
 namespace quillo {
 namespace {
@@ -98,6 +101,124 @@ TEST(BuildQuiz, KeepsItsInvariantsOverManySeeds) {
       }
       std::size_t fixedTaken = curated;
       EXPECT_LE(fixedTaken, static_cast<std::size_t>(std::ceil(setup.count * 0.4)));
+    }
+  }
+}
+
+// What a pupil compares when reading two items: the text without spacing
+// and punctuation.
+std::string bare(std::string_view text) {
+  static const std::u32string ignored = U"。，、？！：；“”‘’\"'《》（）()?.,!:; ";
+  std::u32string out;
+  for (char32_t c : toCodePoints(text)) {
+    if (!isWhiteSpace(c) && ignored.find(c) == std::u32string::npos) out.push_back(c);
+  }
+  return toUtf8(out);
+}
+
+bool isFraction(const std::string& text) {
+  auto slash = text.find('/');
+  return slash != std::string::npos && slash > 0 && slash + 1 < text.size() &&
+         std::all_of(text.begin(), text.end(), [](char c) {
+           return c == '/' || c == '-' || std::isdigit(static_cast<unsigned char>(c));
+         });
+}
+
+// A fill-in sentence with its blank filled, or the question as it stands.
+std::string statedFact(const QuizItem& value) {
+  auto blank = value.question.find("__");
+  if (blank == std::string::npos || value.type == "judge") return bare(value.question);
+  auto end = value.question.find_first_not_of('_', blank);
+  if (end == std::string::npos) end = value.question.size();
+  return bare(value.question.substr(0, blank) + value.answer + value.question.substr(end));
+}
+
+// For a false statement formed from a fact row: whether the word put in place
+// of the row's answer answers another row of the same kind. Statements not
+// formed from a row pass.
+bool swapsWithinKind(const QuizItem& value) {
+  using namespace bank;
+  for (auto table : {LITERATURE(), HISTORY(), GEO(), BIO(), POL(), PHYS_FACTS(), CHEM_FACTS()}) {
+    for (const auto& row : table) {
+      const std::string text = row.text, answer = row.a;
+      if (answer != value.truth) continue;
+      auto at = text.find(answer);
+      std::string prefix = text.substr(0, at), suffix = text.substr(at + answer.size());
+      const std::string& question = value.question;
+      if (!question.starts_with(prefix) || !question.ends_with(suffix) ||
+          question.size() <= prefix.size() + suffix.size()) {
+        continue;
+      }
+      std::string put =
+          question.substr(prefix.size(), question.size() - prefix.size() - suffix.size());
+      for (const auto& other : table) {
+        if (put == other.a && std::string_view(row.kind) == other.kind && *row.kind) return true;
+      }
+      return false;
+    }
+  }
+  return true;
+}
+
+// Every subject, every grade, every quiz type, several seeds: a quiz never
+// repeats an item or states another item's answer (1), swaps a false
+// statement's answer only for one of its kind (2), offers options of the
+// answer's kind that the question does not quote (4), and spreads its
+// true/false items through a mix quiz (5).
+TEST(BuildQuiz, ReadsAsATeacherWouldHandItOut) {
+  std::vector<std::string> subjects = {"mixed"};
+  for (const auto& subject : SUBJECTS()) subjects.push_back(subject.key);
+  for (const auto& subject : subjects) {
+    for (int grade = 1; grade <= 12; ++grade) {
+      for (const char* type : {"mix", "choice", "judge", "blank"}) {
+        for (std::uint64_t seed = 0; seed < 3; ++seed) {
+          QuizSetup setup{subject, "pep", "g" + std::to_string(grade), 0, 30, type, ""};
+          Random random(seed);
+          auto items = buildQuiz(setup, random);
+          SCOPED_TRACE(subject + " " + setup.grade + " " + type + " seed " + std::to_string(seed));
+          std::set<std::string> facts;
+          for (const auto& value : items) {
+            EXPECT_TRUE(facts.insert(statedFact(value)).second) << "repeated: " << value.question;
+            if (value.bank && value.type == "judge" && value.answer == "错") {
+              EXPECT_TRUE(swapsWithinKind(value)) << "absurd false statement: " << value.question;
+            }
+          }
+          for (const auto& value : items) {
+            if (value.type == "judge") continue;
+            std::string answer = bare(value.answer);
+            // Long Chinese answers (a poem line, a name with its work) given
+            // away by another item's text.
+            if (codePointLength(answer) < 5 || !containsCjkIdeograph(answer)) continue;
+            for (const auto& other : items) {
+              if (&other == &value) continue;
+              EXPECT_EQ(bare(other.question).find(answer), std::string::npos)
+                  << "\"" << other.question << "\" gives away \"" << value.question << "\"";
+            }
+          }
+          for (const auto& value : items) {
+            if (value.type != "choice") continue;
+            for (const auto& option : value.options) {
+              if (isFraction(value.answer)) {
+                EXPECT_TRUE(isFraction(option)) << value.question << " offers " << option;
+              }
+              if (option == value.answer || !containsCjkIdeograph(option)) continue;
+              EXPECT_EQ(value.question.find(option), std::string::npos)
+                  << value.question << " quotes its option " << option;
+            }
+          }
+          if (std::string(type) == "mix") {
+            std::size_t judges = 0, lastJudge = 0;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+              if (items[i].type != "judge") continue;
+              ++judges;
+              lastJudge = i;
+            }
+            if (judges >= 2 && judges * 2 <= items.size()) {
+              EXPECT_GE(lastJudge, items.size() / 2) << "true/false items bunched at the start";
+            }
+          }
+        }
+      }
     }
   }
 }

@@ -24,6 +24,11 @@ TEST(NumericDistractors, Table) {
       {"-3", {"-2", "0", "-1"}},
       {"16 平方厘米", {"17 平方厘米", "15 平方厘米", "18 平方厘米"}},
       {"5 余 2", {"6 余 2", "4 余 2", "7 余 2"}},
+      {"12 月 2 日", {"12 月 3 日", "12 月 1 日", "11 月 2 日"}},
+      {"2 月 28 日", {"2 月 27 日", "3 月 28 日", "1 月 28 日"}},
+      {"1 月 31 日", {"1 月 30 日", "1 月 29 日"}},
+      {"12 月", {"11 月", "10 月"}},
+      {"23 时", {"22 时", "21 时"}},
       {"20%", {}},
       {"3/4", {}},
       {"x = 7", {}},
@@ -87,6 +92,24 @@ TEST(MakeChoice, BuildsFourOptionsWithTheAnswerSpelledAsGiven) {
   EXPECT_EQ(item->truth, "3.60");
   std::set<std::string> options(item->options.begin(), item->options.end());
   EXPECT_EQ(options, (std::set<std::string>{"3.60", "4.6", "2.6", "5.6"}));
+}
+
+// Options are of the answer's kind and never quoted in the question.
+TEST(MakeChoice, OffersNothingThatGivesTheAnswerAway) {
+  Random random(5);
+  std::vector<RawProblem> integers = {{"a", "2340"}, {"b", "875"}, {"c", "55"}};
+  auto fraction = makeChoice(problemOf("计算：1/5 + 2/5", "3/5"), &integers, random);
+  ASSERT_TRUE(fraction);
+  EXPECT_EQ(std::set<std::string>(fraction->options.begin(), fraction->options.end()),
+            (std::set<std::string>{"3/5", "4/5", "2/5", "3/6"}));
+  std::vector<RawProblem> lines = {{"a", "便引诗情到碧霄"},
+                                   {"b", "千里江陵一日还"},
+                                   {"c", "轻舟已过万重山"},
+                                   {"d", "晴空一鹤排云上"}};
+  auto line =
+      makeChoice(problemOf("“便引诗情到碧霄”的上一句是什么？", "晴空一鹤排云上"), &lines, random);
+  ASSERT_TRUE(line);
+  for (const auto& option : line->options) EXPECT_NE(option, "便引诗情到碧霄");
 }
 
 TEST(MakeChoice, RefusesComparisonsAndThinPools) {

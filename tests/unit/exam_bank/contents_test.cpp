@@ -122,7 +122,7 @@ TEST(ExamBankContents, SourceLabelsPerSubject) {
         "名著常考·儒林外史"}},
       {"english",
        {"期末常考·现在进行时", "期末常考·there be 句型", "期末常考·比较级", "期末常考·词汇",
-        "期末常考·疑问词", "期末常考·非谓语动词", "期末常考·一般现在时", "中考高频·so...that",
+        "期末常考·疑问词", "期末常考·非谓语动词", "期末常考·一般现在时", "中考高频·结果状语从句",
         "中考高频·宾语从句时态", "中考高频·现在完成时", "中考高频·被动语态", "中考高频·固定搭配",
         "中考高频·宾语从句语序"}},
       {"physics",
@@ -142,7 +142,7 @@ TEST(ExamBankContents, SourceLabelsPerSubject) {
        {"期末常考·地球自转", "期末常考·四大洋", "期末常考·疆域四至", "中考高频·秦岭淮河线",
         "中考高频·冬季南北温差"}},
       {"politics",
-       {"期末常考·交往礼仪", "期末常考·依法维权", "中考高频·宪法地位", "中考高频·国家性质",
+       {"期末常考·交往礼仪", "期末常考·依法维权", "中考高频·根本法", "中考高频·国家性质",
         "中考高频·根本政治制度"}},
   };
   std::map<std::string, std::set<std::string>> used;
@@ -195,6 +195,16 @@ TEST(ExamBankContents, EntriesAreWellFormed) {
       EXPECT_EQ(entry.form, "");
       EXPECT_TRUE(entry.truth.empty());
     }
+  }
+}
+
+// The tag shown beside a question names its topic, never its answer.
+TEST(ExamBankContents, SourceTagNeverNamesTheAnswer) {
+  for (const auto& entry : EXAM_BANK()) {
+    if (entry.form == "judge" || codePointLength(entry.answer) < 2) continue;
+    const std::string topic = entry.source.substr(entry.source.find("·"));
+    EXPECT_EQ(topic.find(entry.answer), std::string::npos)
+        << entry.question << " / " << entry.source;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bank/facts/facts.h"
+#include "engine/text.h"
 #include "tests/support/text_checks.h"
 
 namespace {
@@ -101,6 +102,65 @@ TEST(KnowledgeFacts, SourceLabelIsCategoryDotTopic) {
       used.insert(category);
     }
     EXPECT_EQ(used, table.categories) << table.name;
+  }
+}
+
+// The tag shown beside a question names its topic; naming the answer
+// ("文学常识·朱德" beside "《回忆我的母亲》的作者是______。") gives it away.
+TEST(KnowledgeFacts, SourceTagNeverNamesTheAnswer) {
+  using namespace quillo::bank;
+  const std::pair<const char*, std::span<const FactEntry>> tables[] = {
+      {"LITERATURE", LITERATURE()},
+      {"HISTORY", HISTORY()},
+      {"GEO", GEO()},
+      {"BIO", BIO()},
+      {"POL", POL()},
+      {"PHYS_FACTS", PHYS_FACTS()},
+      {"CHEM_FACTS", CHEM_FACTS()},
+  };
+  for (const auto& [name, rows] : tables) {
+    for (const auto& row : rows) {
+      std::string answer = row.a;
+      // A title is named with or without its book-title marks.
+      if (answer.starts_with("《") && answer.ends_with("》")) {
+        answer = answer.substr(std::string_view("《").size(),
+                               answer.size() - 2 * std::string_view("《").size());
+      }
+      const std::string_view src = row.src;
+      EXPECT_EQ(src.find(answer), std::string_view::npos)
+          << name << ": " << row.text << " / " << src;
+    }
+  }
+}
+
+// One spacing rule for every statement a table can form, true or with an
+// answer of the same kind put in: a space between a Chinese character and a
+// number or Latin letter, none between two Chinese characters.
+TEST(KnowledgeFacts, FormedStatementsKeepOneSpacingRule) {
+  using namespace quillo::bank;
+  const auto broken = [](const std::u32string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+      auto cjk = [](char32_t c) { return c >= 0x4e00 && c <= 0x9fff; };
+      auto latin = [](char32_t c) { return c < 0x80 && std::isalnum(static_cast<int>(c)); };
+      if ((cjk(text[i]) && latin(text[i + 1])) || (latin(text[i]) && cjk(text[i + 1]))) return true;
+      if (i + 2 < text.size() && text[i + 1] == U' ' && cjk(text[i]) && cjk(text[i + 2])) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (auto rows : {LITERATURE(), HISTORY(), GEO(), BIO(), POL(), PHYS_FACTS(), CHEM_FACTS()}) {
+    for (const auto& row : rows) {
+      const std::string text = row.text, answer = row.a;
+      EXPECT_FALSE(broken(quillo::toCodePoints(text))) << text;
+      if (std::string_view(row.kind).empty()) continue;
+      for (const auto& other : rows) {
+        if (std::string_view(other.kind) != row.kind || answer == other.a) continue;
+        std::string formed = text;
+        formed.replace(text.find(answer), answer.size(), other.a);
+        EXPECT_FALSE(broken(quillo::toCodePoints(formed))) << formed;
+      }
+    }
   }
 }
 

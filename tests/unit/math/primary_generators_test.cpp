@@ -330,7 +330,8 @@ TEST(PrimaryGeneratorsTest, UnitConversions) {
       ASSERT_TRUE(std::regex_match(problem.question, question, QUESTION));
       ASSERT_TRUE(std::regex_match(problem.answer, answer, ANSWER));
       std::string from = question[2], to = question[3];
-      EXPECT_EQ(answer[2].str(), to);
+      // A count of months takes its measure word: "36 个月".
+      EXPECT_EQ(answer[2].str(), to == "月" ? "个月" : to);
       long long given = number(question[1]), result = number(answer[1]);
       if (factors.count({from, to})) {
         EXPECT_EQ(result, given * factors.at({from, to}));
@@ -362,7 +363,12 @@ TEST(PrimaryGeneratorsTest, SameDenominatorFractionsInLowestTerms) {
     long long numerator = number(answer[1]);
     long long denominator = answer[2].matched ? number(answer[2]) : 1;
     EXPECT_EQ(numerator * d, top * denominator) << "wrong value";
-    EXPECT_EQ(std::gcd(numerator, denominator), 1) << "not in lowest terms";
+    // Grade 3 keeps the denominator (约分 comes in grade 5); a whole one is 1,
+    // and the reduced form is accepted as well.
+    EXPECT_TRUE(denominator == d || (numerator == 1 && !answer[2].matched)) << "reduced";
+    if (std::gcd(numerator, denominator) != 1) {
+      EXPECT_EQ(problem.accepted.size(), 1u) << "reduced form not accepted";
+    }
     if (answer[2].matched) {
       EXPECT_GT(denominator, 1) << "denominator 1 written out";
     }

@@ -398,6 +398,19 @@ std::string answerFor(ClassicGenerator generate, const std::string& fragment) {
   return "never drawn";
 }
 
+// Table salt dissolves about 36 g in 100 g of water at 20 ℃; a solution
+// holding more salt than that cannot be made.
+TEST(ClassicGenerators, SaltSolutionsCanExist) {
+  const std::regex amounts("([0-9]+) 克(食)?盐.*?([0-9]+) 克水");
+  for (ClassicGenerator generate : {chMassFraction, concentration}) {
+    for (const auto& [question, answer] : allQuestions(generate)) {
+      std::smatch match;
+      ASSERT_TRUE(std::regex_search(question, match, amounts)) << question;
+      EXPECT_LE(100 * std::stoi(match[1]), 36 * std::stoi(match[3])) << question;
+    }
+  }
+}
+
 TEST(ClassicGenerators, KnownAnswersOfTableRows) {
   struct Known {
     ClassicGenerator generate;
@@ -411,7 +424,7 @@ TEST(ClassicGenerators, KnownAnswersOfTableRows) {
       {phEnergy, "功率为 40 W 的用电器正常工作 5 小时", "0.2 度"},
       {phOhm, "电压为 6 V，通过的电流为 0.5 A", "12 Ω"},
       {phElecPower, "电压为 110 V，通过的电流为 0.5 A", "55 W"},
-      {phDensity, "质量是 200 克，体积是 200 立方厘米", "1 g/cm³"},
+      {phDensity, "一块铅的质量是 113 克，体积是 10 立方厘米", "11.3 g/cm³"},
       {circleArea, "半径是 5 厘米", "78.5 平方厘米"},
       {circleArea, "半径是 10 厘米", "314 平方厘米"},
       {cylinderVol, "半径 3 厘米、高 5 厘米", "141.3 立方厘米"},
@@ -499,8 +512,7 @@ TEST(ClassicGenerators, EnglishRuleBasedAnswers) {
     EXPECT_TRUE(has(clause.question, statement ? "______. (" : "______? (")) << clause.question;
 
     QuizItem sinceFor = enSinceFor(random);
-    bool span = has(sinceFor.question, "years") || has(sinceFor.question, "hours") ||
-                has(sinceFor.question, "days");
+    bool span = has(sinceFor.question, "years") || has(sinceFor.question, "months");
     EXPECT_EQ(sinceFor.answer, span ? "for" : "since") << sinceFor.question;
 
     QuizItem compare = enCompare(random);

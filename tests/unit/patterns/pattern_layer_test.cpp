@@ -224,9 +224,12 @@ const FactEntry* entryBehind(std::span<const FactEntry> table, const std::string
   return nullptr;
 }
 
-bool answerOfTable(std::span<const FactEntry> table, const std::string& word) {
+// Whether `word` answers a row of the given kind: a false statement swaps a
+// year for a year, a writer for a writer, never a revolution for a founder.
+bool answerOfKind(std::span<const FactEntry> table, const std::string& word,
+                  const std::string& kind) {
   for (const auto& entry : table) {
-    if (word == entry.a) return true;
+    if (word == entry.a && kind == entry.kind) return true;
   }
   return false;
 }
@@ -271,7 +274,9 @@ void checkFactItem(const QuizItem& item) {
       item.question.substr(at, item.question.size() - (text.size() - item.truth.size()));
   EXPECT_NE(substitute, item.truth) << item.question;
   EXPECT_FALSE(has(text, substitute)) << "substitute already in the sentence: " << item.question;
-  EXPECT_TRUE(answerOfTable(table, substitute)) << substitute << " is not an answer of the table";
+  EXPECT_FALSE(std::string(entry->kind).empty()) << "a row without a kind formed " << item.question;
+  EXPECT_TRUE(answerOfKind(table, substitute, entry->kind))
+      << substitute << " is not of the kind " << entry->kind << ": " << item.question;
 }
 
 std::string quoted(const std::string& text, const std::string& open, std::size_t from = 0) {
@@ -396,13 +401,16 @@ TEST(PatternProblems, UnitModeUsesOnlyTheUnitsSources) {
     }
     Random random(4);
     auto items = patternProblems(c.subject, c.grade, 60, unit, random);
-    ASSERT_EQ(items.size(), 60u) << c.unit;
+    // Each fact serves once: a unit of few facts and no generators yields fewer.
+    ASSERT_FALSE(items.empty()) << c.unit;
+    std::set<std::string> asked;
     for (const auto& item : items) {
       EXPECT_EQ(item.subject, c.subject);
       if (item.type.empty() && !has(item.question, "______")) {
         EXPECT_EQ(labels.count(item.source), 1u) << c.unit << ": " << item.question;
         continue;
       }
+      EXPECT_TRUE(asked.insert(item.question).second) << item.question;
       std::string answer = item.type.empty() ? item.answer : item.truth;
       const FactEntry* entry = entryBehind(factTableOf(c.subject), item.question, answer,
                                            item.type.empty() ? "______" : "");
