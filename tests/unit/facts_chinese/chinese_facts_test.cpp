@@ -164,7 +164,7 @@ TEST(ChineseFactTables, WellKnownRowsAreVerbatim) {
     });
   };
   EXPECT_TRUE(literatureHas(5, "《西游记》的作者是吴承恩。", "吴承恩", "名著必考·西游记"));
-  EXPECT_TRUE(literatureHas(9, "《鱼我所欲也》出自《孟子》。", "《孟子》", "文学常识·孟子"));
+  EXPECT_TRUE(literatureHas(9, "《鱼我所欲也》出自《孟子》。", "《孟子》", "文学常识·鱼我所欲也"));
 
   const auto poemsHave = [](int g, std::string_view a, std::string_view b) {
     return std::ranges::any_of(
