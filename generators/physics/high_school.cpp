@@ -168,7 +168,9 @@ RawProblem g12Optics(Random& random) {
   const Medium& row = pick(random, REFRACT12());
   std::string index = ratioValue(row.indexNumerator, row.indexDenominator);
   if (random.next() < 0.5) {
-    return {phrase(random, "refractIndex", {{"medium", row.medium}, {"v", dec(row.speed)}}), index};
+    return {
+        phrase(random, "refractIndex", {{"medium", row.medium}, {"v", sciNormal(row.speed, 8)}}),
+        index};
   }
   // n = c/v with c = 3×10⁸ m/s.
   double speed = 3.0 * row.indexDenominator / row.indexNumerator;
