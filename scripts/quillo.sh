@@ -15,7 +15,7 @@ packages=(build-essential cmake ninja-build pkg-config clang-format
   libwebkit2gtk-4.1-dev libayatana-appindicator3-dev
   xvfb xauth dbus chromium imagemagick x11-utils libglib2.0-bin python3-gi
   fonts-noto-cjk fonts-noto-color-emoji
-  bodr wamerican wordnet-base)
+  bodr wamerican wordnet-base units)
 
 install_missing() {
   local missing=()

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "generators/biology/biology_tables.h"
+#include "generators/shared/answer_shape.h"
 #include "generators/shared/numeric.h"
 
 namespace quillo::biology {
@@ -19,7 +20,7 @@ RawProblem factOf(Random& random, std::string_view kind) {
     return kinds;
   }();
   const Fact* fact = pick(random, byKind.find(kind)->second);
-  return {fact->question, fact->answer};
+  return {fact->question, fact->answer, {}, false, factKind(kind, fact->answer, "fact")};
 }
 
 }  // namespace

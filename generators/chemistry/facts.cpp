@@ -1,10 +1,31 @@
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "generators/chemistry/chemistry_generators.h"
 #include "generators/chemistry/chemistry_tables.h"
+#include "generators/shared/answer_shape.h"
 
 namespace quillo::chemistry {
+
+namespace {
+
+// "羟基（—OH）" is also right as "羟基" or "—OH"; "共价键（极性共价键）" only as the
+// narrower "极性共价键", since the bare "共价键" misses what was asked.
+std::vector<std::string> bracketAlternatives(std::string_view answer) {
+  static const std::string_view OPEN = "（";
+  static const std::string_view CLOSE = "）";
+  std::size_t open = answer.find(OPEN);
+  if (open == 0 || open == std::string_view::npos || !answer.ends_with(CLOSE)) return {};
+  std::string outer(answer.substr(0, open));
+  std::string inner(
+      answer.substr(open + OPEN.size(), answer.size() - open - OPEN.size() - CLOSE.size()));
+  if (inner.find(outer) != std::string::npos) return {inner};
+  return {outer, inner};
+}
+
+}  // namespace
 
 RawProblem factOf(Random& random, std::string_view kind) {
   static const auto byKind = [] {
@@ -13,7 +34,8 @@ RawProblem factOf(Random& random, std::string_view kind) {
     return kinds;
   }();
   const Fact* fact = pick(random, byKind.find(kind)->second);
-  return {fact->question, fact->answer};
+  return {fact->question, fact->answer, bracketAlternatives(fact->answer), false,
+          factKind(kind, fact->answer, "fact")};
 }
 
 std::string positionOf(int atomicNumber) {

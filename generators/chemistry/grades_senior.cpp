@@ -134,7 +134,8 @@ RawProblem g12Organic(Random& random) {
 
 RawProblem g12Group(Random& random) {
   RawProblem fact = factOf(random, "group");
-  return {"写出官能团：" + fact.question, fact.answer};
+  fact.question = "写出官能团：" + fact.question;
+  return fact;
 }
 
 RawProblem g12Electro2(Random& random) {

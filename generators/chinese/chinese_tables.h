@@ -14,6 +14,8 @@ struct CharacterReading {
 struct MeasureWordBlank {
   const char* phrase;
   const char* measure;
+  // A second measure word as common for the noun (一群鸟 beside 一只鸟).
+  std::span<const char* const> accepted;
 };
 
 struct AntonymPair {
@@ -153,6 +155,8 @@ struct FunctionWordUse {
 struct CultureFact {
   const char* statement;
   const char* answer;
+  // rank, age, book, person …: a choice offers only answers of this kind.
+  const char* kind;
 };
 
 // A faulty sentence, its kind of fault, and the kinds offered.

@@ -46,7 +46,7 @@ RawProblem g1Pinyin(Random& random) {
 
 RawProblem g1Liangci(Random& random) {
   const auto& row = pick(random, LIANGCI());
-  return {row.phrase, row.measure};
+  return {row.phrase, row.measure, {row.accepted.begin(), row.accepted.end()}};
 }
 
 RawProblem g1Antonym(Random& random) {

@@ -26,7 +26,11 @@ RawProblem authorOf(const TitleAuthor& row) {
 }
 
 RawProblem cultureOf(const CultureFact& row) {
-  return {std::string("文化常识：") + row.statement + "（ ）", row.answer};
+  return {std::string("文化常识：") + row.statement + "（ ）",
+          row.answer,
+          {},
+          false,
+          std::string("culture:") + row.kind};
 }
 
 // One uniform draw over the rows of two idiom-meaning tables, in that order.

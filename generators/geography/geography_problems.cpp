@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,34 +13,39 @@ namespace quillo::geography {
 namespace {
 
 // One uniform row of a fact table, unchanged.
-RawProblem fromTable(std::span<const GeographyFact> table, Random& random) {
+RawProblem fromTable(std::span<const GeographyFact> table, Random& random,
+                     std::string_view typeKey) {
   const GeographyFact& row = pick(random, table);
-  return {row.question, row.answer};
+  return {row.question,
+          row.answer,
+          {row.accepted.begin(), row.accepted.end()},
+          row.orderFree,
+          std::string(typeKey) + ":" + row.kind};
 }
 
 RawProblem g7Earth(Random& random) {
-  return fromTable(EARTH7(), random);
+  return fromTable(EARTH7(), random, "earth");
 }
 RawProblem g7SunLight(Random& random) {
-  return fromTable(SUNLIGHT(), random);
+  return fromTable(SUNLIGHT(), random, "sunlight");
 }
 RawProblem g8ChinaGeo(Random& random) {
-  return fromTable(CHINA8(), random);
+  return fromTable(CHINA8(), random, "chinaGeo");
 }
 RawProblem g8Climate(Random& random) {
-  return fromTable(CLIMATE8(), random);
+  return fromTable(CLIMATE8(), random, "climate");
 }
 RawProblem g9WorldGeo(Random& random) {
-  return fromTable(WORLD9(), random);
+  return fromTable(WORLD9(), random, "worldGeo");
 }
 RawProblem g10Natural(Random& random) {
-  return fromTable(NATURAL10(), random);
+  return fromTable(NATURAL10(), random, "natural");
 }
 RawProblem g11Human(Random& random) {
-  return fromTable(HUMAN11(), random);
+  return fromTable(HUMAN11(), random, "human");
 }
 RawProblem g12Region(Random& random) {
-  return fromTable(REGION12(), random);
+  return fromTable(REGION12(), random, "region");
 }
 
 GradeEntry grade(const std::string& value, std::vector<TypeEntry> types) {

@@ -5,10 +5,16 @@
 
 namespace quillo::geography {
 
-// One fact: a question phrase that stops where the answer follows, and its one answer.
+// One fact: a question phrase that stops where the answer follows, its answer,
+// what kind of thing the answer is (river, landform, length …, so a choice
+// offers only answers of that kind), further answers a teacher accepts and
+// whether a listed answer may come in any order.
 struct GeographyFact {
   const char* question;
   const char* answer;
+  const char* kind;
+  std::span<const char* const> accepted;
+  bool orderFree;
 };
 
 std::span<const GeographyFact> EARTH7();

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,32 +12,36 @@ namespace quillo::history {
 
 namespace {
 
-// One uniform row of a fact table, unchanged.
-RawProblem fromTable(std::span<const HistoryFact> table, Random& random) {
+// One uniform row of a fact table, its kind under the type's key.
+RawProblem fromTable(std::span<const HistoryFact> table, Random& random, std::string_view typeKey) {
   const HistoryFact& row = pick(random, table);
-  return {row.question, row.answer};
+  return {row.question,
+          row.answer,
+          {row.accepted.begin(), row.accepted.end()},
+          row.orderFree,
+          std::string(typeKey) + ":" + row.kind};
 }
 
 RawProblem g7Ancient(Random& random) {
-  return fromTable(ANCIENT7(), random);
+  return fromTable(ANCIENT7(), random, "ancient");
 }
 RawProblem g8Modern(Random& random) {
-  return fromTable(MODERN8(), random);
+  return fromTable(MODERN8(), random, "modern");
 }
 RawProblem g9World(Random& random) {
-  return fromTable(WORLD9(), random);
+  return fromTable(WORLD9(), random, "world");
 }
 RawProblem g10Institution(Random& random) {
-  return fromTable(INST10(), random);
+  return fromTable(INST10(), random, "institution");
 }
 RawProblem g11ModernWorld(Random& random) {
-  return fromTable(MODERN_WORLD11(), random);
+  return fromTable(MODERN_WORLD11(), random, "modernWorld");
 }
 RawProblem g12ModernChina(Random& random) {
-  return fromTable(CHINA12(), random);
+  return fromTable(CHINA12(), random, "modernChina");
 }
 RawProblem g12HistorySense(Random& random) {
-  return fromTable(HISTORY_SENSE(), random);
+  return fromTable(HISTORY_SENSE(), random, "historySense");
 }
 
 // A pair of neighbouring dynasties asked forwards or backwards.

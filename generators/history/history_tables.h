@@ -5,10 +5,16 @@
 
 namespace quillo::history {
 
-// One fact: a question phrase that stops where the answer follows, and its one answer.
+// One fact: a question phrase that stops where the answer follows, its answer,
+// what kind of thing the answer is (person, dynasty, year, treaty …, so a
+// choice offers only answers of that kind), further answers a teacher accepts
+// (秦 for 秦朝) and whether a listed answer may come in any order.
 struct HistoryFact {
   const char* question;
   const char* answer;
+  const char* kind;
+  std::span<const char* const> accepted;
+  bool orderFree;
 };
 
 // Two dynasties (or periods) that follow each other, with the year each began

@@ -99,10 +99,11 @@ RawProblem g11Field(Random& random) {
   int e = pick(random, {1, 2, 3, 4});
   int force = q * e;
   if (random.next() < 0.5) {
-    return {phrase(random, "fieldStrength", {{"q", str(q)}, {"F", str(force)}}),
-            str(e) + "×10³ N/C"};
+    return {phrase(random, "fieldStrength", {{"q", str(q)}, {"F", sciNormal(force, -3)}}),
+            sciNormal(e, 3) + " N/C"};
   }
-  return {phrase(random, "fieldForce", {{"E", str(e)}, {"q", str(q)}}), str(force) + "×10⁻³ N"};
+  return {phrase(random, "fieldForce", {{"E", sciNormal(e, 3)}, {"q", str(q)}}),
+          sciNormal(force, -3) + " N"};
 }
 
 RawProblem g11Circuit(Random& random) {
@@ -117,7 +118,7 @@ RawProblem g11Circuit(Random& random) {
 }
 
 RawProblem g11Astro(Random& random) {
-  return fromTable(random, ASTRO11());
+  return fromTable(random, ASTRO11(), "astro");
 }
 
 RawProblem g11Energy(Random& random) {
@@ -159,20 +160,22 @@ RawProblem g12Momentum(Random& random) {
 }
 
 RawProblem g12Atomic(Random& random) {
-  return fromTable(random, ATOMIC12());
+  return fromTable(random, ATOMIC12(), "atomic");
 }
 
 RawProblem g12Optics(Random& random) {
-  if (random.next() < 0.6) return fromTable(random, OPTICS12());
+  if (random.next() < 0.6) return fromTable(random, OPTICS12(), "optics");
   const Medium& row = pick(random, REFRACT12());
   std::string index = ratioValue(row.indexNumerator, row.indexDenominator);
   if (random.next() < 0.5) {
-    return {phrase(random, "refractIndex", {{"medium", row.medium}, {"v", dec(row.speed)}}), index};
+    return {
+        phrase(random, "refractIndex", {{"medium", row.medium}, {"v", sciNormal(row.speed, 8)}}),
+        index};
   }
   // n = c/v with c = 3×10⁸ m/s.
   double speed = 3.0 * row.indexDenominator / row.indexNumerator;
   return {phrase(random, "refractSpeed", {{"n", index}, {"medium", row.medium}}),
-          dec(speed) + "×10⁸ m/s"};
+          sciNormal(speed, 8) + " m/s"};
 }
 
 RawProblem g12Recoil(Random& random) {

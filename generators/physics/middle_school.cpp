@@ -74,11 +74,11 @@ RawProblem g8Density(Random& random) {
 }
 
 RawProblem g8SoundLight(Random& random) {
-  return fromTable(random, SOUND_LIGHT8());
+  return fromTable(random, SOUND_LIGHT8(), "soundLight");
 }
 
 RawProblem g8Phase(Random& random) {
-  return fromTable(random, PHASE8());
+  return fromTable(random, PHASE8(), "phase");
 }
 
 RawProblem g8Pressure(Random& random) {
@@ -140,7 +140,7 @@ RawProblem g9Power(Random& random) {
 }
 
 RawProblem g9ElecCommon(Random& random) {
-  return fromTable(random, ELEC9());
+  return fromTable(random, ELEC9(), "elecCommon");
 }
 
 RawProblem g9Thermal(Random& random) {
@@ -158,7 +158,7 @@ RawProblem g9Thermal(Random& random) {
 }
 
 RawProblem g9ThermalCommon(Random& random) {
-  return fromTable(random, THERMAL9());
+  return fromTable(random, THERMAL9(), "thermalCommon");
 }
 
 RawProblem g9Buoyancy(Random& random) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "generators/shared/answer_shape.h"
 #include "generators/shared/numeric.h"
 
 namespace quillo::physics {
@@ -35,6 +36,26 @@ std::string plain(double x) {
 
 std::string sci(const std::string& mantissa, long long exponent) {
   return mantissa + "×10" + sup(exponent);
+}
+
+std::string sciNormal(double value, long long exponent) {
+  if (value == 0.0) return "0";
+  while (std::fabs(value) >= 10.0) {
+    value /= 10.0;
+    ++exponent;
+  }
+  while (std::fabs(value) < 1.0) {
+    value *= 10.0;
+    --exponent;
+  }
+  // 9.9996 rounds to 10: that mantissa belongs to the next power.
+  std::string mantissa = dec(value);
+  if (mantissa == "10" || mantissa == "-10") {
+    mantissa = value < 0 ? "-1" : "1";
+    ++exponent;
+  }
+  if (exponent == 0) return mantissa;
+  return sci(mantissa, exponent);
 }
 
 double number(const char* cell) {
@@ -78,9 +99,11 @@ std::string phrase(Random& random, std::string_view kind,
   return fill(wording(random, kind), values);
 }
 
-RawProblem fromTable(Random& random, std::span<const Fact> table) {
+RawProblem fromTable(Random& random, std::span<const Fact> table, std::string_view typeKey) {
   const Fact& fact = pick(random, table);
-  return {fact.question, fact.answer};
+  std::string kind = *fact.kind != '\0' ? std::string(typeKey) + ":" + fact.kind
+                                        : factKind(typeKey, fact.answer, "name");
+  return {fact.question, fact.answer, {}, false, kind};
 }
 
 }  // namespace quillo::physics

@@ -21,6 +21,10 @@ std::string dec(double x);
 // mantissa "×10" and the exponent in superscript digits: ("4.2", 5) → "4.2×10⁵".
 std::string sci(const std::string& mantissa, long long exponent);
 
+// value×10^exponent with the mantissa moved into [1, 10) and rounded by dec:
+// (12, -3) → "1.2×10⁻²", (2.25, 8) → "2.25×10⁸", (0.5, 8) → "5×10⁷".
+std::string sciNormal(double value, long long exponent);
+
 // A drawn parameter in shortest decimal form, exact to six decimals: 0.0005 → "0.0005".
 std::string plain(double x);
 
@@ -38,7 +42,8 @@ std::string_view wording(Random& random, std::string_view kind);
 std::string phrase(Random& random, std::string_view kind,
                    std::initializer_list<std::pair<std::string_view, std::string>> values);
 
-// One row of a fact table as the problem.
-RawProblem fromTable(Random& random, std::span<const Fact> table);
+// One row of a fact table as the problem; its kind is the type's key and the
+// row's kind, else the answer's shape (a quantity and its unit), else "name".
+RawProblem fromTable(Random& random, std::span<const Fact> table, std::string_view typeKey);
 
 }  // namespace quillo::physics

@@ -5,10 +5,12 @@
 
 namespace quillo::physics {
 
-// A knowledge question phrase and its answer.
+// A knowledge question phrase, its answer and, where the answer's shape does
+// not tell it, what kind of thing the answer is (a person, a formula).
 struct Fact {
   const char* question;
   const char* answer;
+  const char* kind;
 };
 
 // A question template of one kind; "{name}" marks each inserted value.

@@ -2,38 +2,46 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "generators/politics/politics_tables.h"
+#include "generators/shared/answer_shape.h"
 
 namespace quillo::politics {
 
 namespace {
 
-// One uniform row of a fact table, unchanged.
-RawProblem fromTable(std::span<const PoliticsFact> table, Random& random) {
+// One uniform row of a fact table; a list, a law's title and a concept are
+// kinds apart.
+RawProblem fromTable(std::span<const PoliticsFact> table, Random& random,
+                     std::string_view typeKey) {
   const PoliticsFact& row = pick(random, table);
-  return {row.question, row.answer};
+  return {row.question,
+          row.answer,
+          {row.accepted.begin(), row.accepted.end()},
+          row.orderFree,
+          factKind(typeKey, row.answer, "concept")};
 }
 
 RawProblem g7Basics(Random& random) {
-  return fromTable(BASICS7(), random);
+  return fromTable(BASICS7(), random, "basics");
 }
 RawProblem g8Law(Random& random) {
-  return fromTable(LAW8(), random);
+  return fromTable(LAW8(), random, "law");
 }
 RawProblem g9National(Random& random) {
-  return fromTable(NATIONAL9(), random);
+  return fromTable(NATIONAL9(), random, "national");
 }
 RawProblem g10Econ(Random& random) {
-  return fromTable(ECON10(), random);
+  return fromTable(ECON10(), random, "econ");
 }
 RawProblem g11Politics(Random& random) {
-  return fromTable(POLITICS11(), random);
+  return fromTable(POLITICS11(), random, "politics");
 }
 RawProblem g12Philosophy(Random& random) {
-  return fromTable(PHILO12(), random);
+  return fromTable(PHILO12(), random, "philosophy");
 }
 
 GradeEntry grade(const std::string& value, std::vector<TypeEntry> types) {

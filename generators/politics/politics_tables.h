@@ -5,10 +5,14 @@
 
 namespace quillo::politics {
 
-// One fact: a question phrase that stops where the answer follows, and its one answer.
+// One fact: a question phrase that stops where the answer follows, its answer,
+// further answers a teacher accepts (宪法日 for 国家宪法日) and whether a
+// listed answer may come in any order.
 struct PoliticsFact {
   const char* question;
   const char* answer;
+  std::span<const char* const> accepted;
+  bool orderFree;
 };
 
 std::span<const PoliticsFact> BASICS7();

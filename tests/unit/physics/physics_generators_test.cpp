@@ -100,6 +100,19 @@ std::optional<Quantity> parseAnswer(const std::string& answer) {
   return Quantity{value, match[7].matched ? match[7].str() : ""};
 }
 
+// The value of the quantity written right after `lead`, powers of ten included.
+double writtenAfter(const std::string& question, const std::string& lead) {
+  std::smatch match;
+  std::regex pattern(escaped(lead) + R"(([^ ]+ [^ ，（]+))");
+  if (!std::regex_search(question, match, pattern)) {
+    ADD_FAILURE() << "no quantity after " << lead << ": " << question;
+    return NAN;
+  }
+  auto quantity = parseAnswer(match[1]);
+  EXPECT_TRUE(quantity.has_value()) << match[1] << " in " << question;
+  return quantity ? quantity->value : NAN;
+}
+
 using Recompute = std::function<std::optional<Quantity>(const std::string&)>;
 
 // What each type's answer must be, worked out from its question alone; an
@@ -235,8 +248,8 @@ const std::map<std::string, Recompute>& recomputations() {
       {"field",
        [](const std::string& q) -> std::optional<Quantity> {
          double charge = only(q, "×10⁻⁶ C") * 1e-6;
-         if (endsWith(q, "场强")) return Quantity{only(q, "×10⁻³ N") * 1e-3 / charge, "N/C"};
-         return Quantity{only(q, "×10³ N/C") * 1e3 * charge, "N"};
+         if (endsWith(q, "场强")) return Quantity{writtenAfter(q, "受力 ") / charge, "N/C"};
+         return Quantity{writtenAfter(q, "场强为 ") * charge, "N"};
        }},
       {"circuit",
        [](const std::string& q) -> std::optional<Quantity> {
@@ -272,7 +285,7 @@ const std::map<std::string, Recompute>& recomputations() {
        }},
       {"optics",
        [](const std::string& q) -> std::optional<Quantity> {
-         if (endsWith(q, "折射率")) return Quantity{3 / only(q, "×10⁸ m/s"), ""};
+         if (endsWith(q, "折射率")) return Quantity{3e8 / writtenAfter(q, "传播速度为 "), ""};
          std::smatch m;
          if (!std::regex_search(q, m, std::regex(R"(折射率为 (\d+(?:\.\d+)?)(?:/(\d+))?)"))) {
            return std::nullopt;
