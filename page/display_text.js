@@ -9,6 +9,8 @@ const QuilloDisplay = (() => {
   // question → { parts, blank } from the engine, or null while it is asked.
   const partsCache = new Map();
 
+  const CLOSING = "，。？！；：、）”";
+
   function katexReady() {
     return typeof katex !== "undefined" && typeof katex.renderToString === "function";
   }
@@ -47,17 +49,26 @@ const QuilloDisplay = (() => {
     if (!katexReady()) return esc(item.question) + (display.blank ? " = ____" : "");
     const sentence = display.parts.some((part) => typeof part.text === "string");
     let out = "";
+    let carried = "";
     for (const part of display.parts) {
       if (typeof part.text === "string") {
-        out += `<span class="display-words">${esc(part.text)}</span>`;
+        // Closing punctuation stays on the line of the formula before it.
+        const mark = carried && CLOSING.includes(part.text[0]) ? part.text[0] : "";
+        if (mark) out += `<span class="display-nobreak">${carried}<span class="display-words">${esc(mark)}</span></span>`;
+        else out += carried;
+        carried = "";
+        const rest = part.text.slice(mark.length);
+        if (rest) out += `<span class="display-words">${esc(rest)}</span>`;
         continue;
       }
+      out += carried;
       try {
-        out += katex.renderToString(part.tex, { throwOnError: false, strict: false });
+        carried = katex.renderToString(part.tex, { throwOnError: false, strict: false });
       } catch (e) {
         return esc(item.question);
       }
     }
+    out += carried;
     return sentence ? `<span class="display-sentence">${out}</span>` : out;
   }
 

@@ -109,13 +109,15 @@ test("a word problem reads in the page's font and ends without a blank", async (
         textFont: getComputedStyle(text).fontFamily,
         words: [...text.querySelectorAll(".display-words")].map((el) => el.textContent),
         blank: text.querySelectorAll(".underline").length,
+        nobreak: text.querySelector(".display-nobreak > .display-words").textContent,
       };
     });
     assert.equal(second.katex, 1);
     assert.equal(second.fraction, true);
     assert.equal(second.tex, "\\dfrac{2}{5}");
     assert.equal(second.wordsFont, second.textFont);
-    assert.deepEqual(second.words, ["一根绳子长 20 米，用去它的 ", "，还剩多少米？"]);
+    assert.deepEqual(second.words, ["一根绳子长 20 米，用去它的 ", "，", "还剩多少米？"]);
+    assert.equal(second.nobreak, "，");
     assert.equal(second.blank, 0);
   });
 });
