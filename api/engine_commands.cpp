@@ -2,6 +2,7 @@
 #include "api/json_convert.h"
 #include "engine/forms.h"
 #include "engine/grading.h"
+#include "generators/math/display_parts.h"
 #include "generators/math/tex.h"
 #include "quiz/registry.h"
 
@@ -150,6 +151,18 @@ void addEngineCommands(Dispatcher& dispatcher) {
 
   dispatcher.add("to_tex", "{text} the TeX form of a mathematics text",
                  [](const Args& args) { return Json(math::toTex(args.string("text"))); });
+
+  dispatcher.add("display_parts",
+                 "{text} a mathematics question as text and TeX parts, and whether the answer "
+                 "blank was appended",
+                 [](const Args& args) {
+                   math::DisplayParts display = math::displayParts(args.string("text"));
+                   Json parts = Json::array();
+                   for (const auto& part : display.parts) {
+                     parts.push_back(Json{{part.isTex ? "tex" : "text", part.content}});
+                   }
+                   return Json{{"parts", parts}, {"blank", display.blank}};
+                 });
 
   dispatcher.add("mixed_subjects", "{grade} the subjects of the mixed challenge for a grade",
                  [](const Args& args) {

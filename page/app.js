@@ -163,7 +163,6 @@ let starting = false;
 let quizUnitName = "";
 
 const unitCache = new Map();
-const texCache = new Map();
 
 const app = document.getElementById("app");
 
@@ -273,45 +272,14 @@ function findUnitIn(semesters, unitKey) {
   return null;
 }
 
-// A mathematics question is shown with an answer blank unless it already
-// has a place for the answer ("=", or the comparison circle).
-function mathDisplayText(question) {
-  const text = String(question);
-  return text.includes("=") || text.includes("○") ? text : text + " = ____";
-}
-
-function katexReady() {
-  return typeof katex !== "undefined" && typeof katex.renderToString === "function";
-}
-
-// Converts the mathematics questions of a quiz to TeX before it is shown.
-async function prepareTex(items) {
-  if (!katexReady()) return;
-  const pending = [];
-  for (const item of items) {
-    if (item.subject !== "math") continue;
-    const display = mathDisplayText(item.question);
-    if (texCache.has(display)) continue;
-    texCache.set(display, null);
-    pending.push(
-      invoke("to_tex", { text: display })
-        .then((tex) => texCache.set(display, typeof tex === "string" ? tex : null))
-        .catch(() => texCache.delete(display)),
-    );
-  }
-  await Promise.all(pending);
+// Mathematics questions are split into words and formulas by the engine
+// (page/display_text.js); other subjects are shown as escaped text.
+function prepareTex(items) {
+  return QuilloDisplay.prepare(items, invoke);
 }
 
 function questionHtml(item) {
-  if (item.subject !== "math") return esc(item.question);
-  const display = mathDisplayText(item.question);
-  const tex = texCache.get(display);
-  if (!katexReady() || typeof tex !== "string") return esc(display);
-  try {
-    return katex.renderToString(tex, { throwOnError: false, strict: false });
-  } catch (e) {
-    return esc(display);
-  }
+  return QuilloDisplay.html(item, esc);
 }
 
 function stopTimers() {

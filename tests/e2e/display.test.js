@@ -43,24 +43,97 @@ test("mathematics questions are typeset without TeX errors", async () => {
     await pickSubject(page, "math");
     await page.click("#btn-start");
     await waitPhase(page, "quiz");
-    assert.equal(await page.$$eval(".question-text .katex", (els) => els.length), 1);
+    assert.equal(await page.$$eval(".question-text .katex, .question-text .display-sentence", (els) => els.length > 0), true);
 
-    // Every grade's questions, converted by the engine and set by the
-    // page's KaTeX, with the answer blank the page adds.
+    // Every grade's questions, split by the engine, each formula part set
+    // by the page's KaTeX; a sentence gets no answer blank.
     for (const grade of math.editions[0].grades) {
       const items = await api("build_quiz", {
         subject: "math", edition: "pep", grade: grade.value, tier: 0, count: 10, quizType: "mix", unit: "", seed: 7,
       });
       for (const item of items) {
-        const display = /[=○]/.test(item.question) ? item.question : item.question + " = ____";
-        const tex = await api("to_tex", { text: display });
-        const failed = await page.evaluate(
-          (source) => katex.renderToString(source, { throwOnError: false, strict: false }).includes("katex-error"),
-          tex,
-        );
-        assert.equal(failed, false, `${grade.value}: ${display} -> ${tex}`);
+        const display = await api("display_parts", { text: item.question });
+        const sentence = display.parts.some((part) => "text" in part);
+        if (sentence) assert.equal(display.blank, false, item.question);
+        for (const part of display.parts) {
+          if (!("tex" in part)) continue;
+          const failed = await page.evaluate(
+            (source) => katex.renderToString(source, { throwOnError: false, strict: false }).includes("katex-error"),
+            part.tex,
+          );
+          assert.equal(failed, false, `${grade.value}: ${item.question} -> ${part.tex}`);
+        }
       }
     }
+  });
+});
+
+test("a word problem reads in the page's font and ends without a blank", async () => {
+  const items = [
+    {
+      subject: "math",
+      type: "blank",
+      question: "小朋友排成一队，从前往后数，小明排第6个；从后往前数，他排第4个。这一队一共有多少人？",
+      answer: "9 人",
+    },
+    { subject: "math", type: "blank", question: "一根绳子长 20 米，用去它的 2/5，还剩多少米？", answer: "12 米" },
+  ];
+  await withPage(async (page) => {
+    await startStubbed(page, "math", items);
+    const first = await page.evaluate(() => {
+      const text = document.querySelector(".question-text");
+      const words = [...text.querySelectorAll(".display-words")];
+      const digits = words.find((el) => /6/.test(el.textContent));
+      return {
+        content: text.textContent,
+        katex: text.querySelectorAll(".katex").length,
+        digitsFont: digits && getComputedStyle(digits).fontFamily,
+        textFont: getComputedStyle(text).fontFamily,
+      };
+    });
+    assert.equal(first.content, items[0].question);
+    assert.equal(first.katex, 0);
+    assert.equal(first.digitsFont, first.textFont);
+
+    await page.click('[data-act="skip"]');
+    await page.click("#btn-next");
+    const second = await page.evaluate(() => {
+      const text = document.querySelector(".question-text");
+      const fraction = text.querySelector(".katex");
+      const words = text.querySelector(".display-words");
+      return {
+        katex: text.querySelectorAll(".katex").length,
+        fraction: !!(fraction && fraction.querySelector(".mfrac")),
+        tex: fraction && fraction.querySelector("annotation").textContent,
+        wordsFont: getComputedStyle(words).fontFamily,
+        textFont: getComputedStyle(text).fontFamily,
+        words: [...text.querySelectorAll(".display-words")].map((el) => el.textContent),
+        blank: text.querySelectorAll(".underline").length,
+        nobreak: text.querySelector(".display-nobreak > .display-words").textContent,
+      };
+    });
+    assert.equal(second.katex, 1);
+    assert.equal(second.fraction, true);
+    assert.equal(second.tex, "\\dfrac{2}{5}");
+    assert.equal(second.wordsFont, second.textFont);
+    assert.deepEqual(second.words, ["一根绳子长 20 米，用去它的 ", "，", "还剩多少米？"]);
+    assert.equal(second.nobreak, "，");
+    assert.equal(second.blank, 0);
+  });
+});
+
+test("an expression is typeset whole with its answer blank, as before", async () => {
+  const items = [{ subject: "math", type: "blank", question: "52 ÷ 8", answer: "6 余 4" }];
+  await withPage(async (page) => {
+    await startStubbed(page, "math", items);
+    const tex = await api("to_tex", { text: "52 ÷ 8 = ____" });
+    const expected = await page.evaluate((source) => {
+      const box = document.createElement("div");
+      box.innerHTML = katex.renderToString(source, { throwOnError: false, strict: false });
+      return box.innerHTML;
+    }, tex);
+    assert.equal(await page.$eval(".question-text", (el) => el.innerHTML), expected);
+    assert.equal(await page.$$eval(".question-text .underline", (els) => els.length), 1);
   });
 });
 
@@ -254,8 +327,8 @@ test("a narrow window wraps the grid, the form, the quiz bar and the options", a
     async (page) => {
       assert.deepEqual(await overflowing(page, [".subject-grid", ".subject-card", ".hero"]), []);
       await startStubbed(page, "math", items);
-      // A typeset word problem wraps like text.
-      assert.equal(await page.$$eval(".question-text .katex", (els) => els.length), 1);
+      // A word problem wraps like text.
+      assert.equal(await page.$$eval(".question-text .display-sentence", (els) => els.length), 1);
       assert.deepEqual(await overflowing(page, [".quiz-bar", ".question-text", ".answer-row"]), []);
       await page.click('[data-act="skip"]');
       await page.click("#btn-next");

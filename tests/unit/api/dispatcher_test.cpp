@@ -112,6 +112,14 @@ TEST(Dispatcher, EngineCommandsAnswer) {
   EXPECT_EQ(call("pinyin_tone_distractors", R"({"answer":"tiān"})").value,
             Json::parse(R"(["tián","tiǎn","tiàn"])"));
   EXPECT_EQ(call("to_tex", R"({"text":"5 余 2"})").value, "5 \\cdots\\cdots 2");
+  EXPECT_EQ(
+      call("display_parts", R"({"text":"一根绳子长 20 米，用去它的 2/5，还剩多少米？"})").value,
+      Json::parse(R"({"parts":[{"text":"一根绳子长 20 米，用去它的 "},{"tex":"\\dfrac{2}{5}"},
+                            {"text":"，还剩多少米？"}],"blank":false})"));
+  EXPECT_EQ(
+      call("display_parts", R"({"text":"52 ÷ 8"})").value,
+      Json::parse(
+          R"({"parts":[{"tex":"52  \\div  8 = \\underline{\\hspace{2.5em}}"}],"blank":true})"));
 
   Json judge =
       call(

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "generators/math/display_parts.h"
 #include "generators/math/math_problems.h"
 
 namespace quillo::math {
@@ -116,7 +117,8 @@ std::string displayText(const std::string& question) {
 }
 
 // Every question of every type, drawn under many seeds, converts to TeX that
-// the page's own KaTeX parses with errors thrown and strict mode off.
+// the page's own KaTeX parses with errors thrown and strict mode off: whole,
+// as before, and as the formula parts of its display.
 TEST(ToTexTest, KatexParsesEveryGeneratedQuestion) {
   const auto root = std::filesystem::path(__FILE__).parent_path() / "../../..";
   const auto katex = root / "page/vendor/katex/katex.min.js";
@@ -128,7 +130,11 @@ TEST(ToTexTest, KatexParsesEveryGeneratedQuestion) {
     for (const auto& type : grade.types) {
       for (int seed = 0; seed < 300; ++seed) {
         Random random(static_cast<std::uint64_t>(seed));
-        texts.insert(toTex(displayText(type.gen(random).question)));
+        std::string question = type.gen(random).question;
+        texts.insert(toTex(displayText(question)));
+        for (const auto& part : displayParts(question).parts) {
+          if (part.isTex) texts.insert(part.content);
+        }
       }
     }
   }
