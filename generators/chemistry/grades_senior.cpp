@@ -144,7 +144,9 @@ RawProblem g12Electro2(Random& random) {
 
 RawProblem g12OrganicCalc(Random& random) {
   const Combustion& row = pick(random, COMBUSTION());
-  const auto& atoms = readFormula(row.formula)->atoms;
+  // The formula is kept whole: a reference into the temporary would dangle.
+  const auto formula = readFormula(row.formula);
+  const auto& atoms = formula->atoms;
   auto count = [&atoms](const char* symbol) {
     auto it = atoms.find(symbol);
     return it == atoms.end() ? 0LL : static_cast<long long>(it->second);
