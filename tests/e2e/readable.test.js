@@ -312,7 +312,9 @@ test("long typeset questions wrap in the review at 390 px", async () => {
         await page.click("#btn-next");
       }
       await waitPhase(page, "result");
-      assert.equal(await page.$$eval(".wrong-question .katex", (els) => els.length), 2);
+      // A sentence is set in the page's font with only its formulas typeset.
+      assert.equal(await page.$$eval(".wrong-question", (els) => els.length), 2);
+      assert.equal(await page.$$eval(".wrong-question .katex", (els) => els.length), 1);
       const wide = await page.evaluate(() => {
         const found = [];
         for (const el of document.querySelectorAll("#app, .wrong-block, .wrong-item, .wrong-q, .wrong-question")) {
