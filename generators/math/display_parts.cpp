@@ -1,9 +1,8 @@
 #include "generators/math/display_parts.h"
 
-#include <unicode/unistr.h>
-
 #include <optional>
 
+#include "engine/text.h"
 #include "generators/math/tex.h"
 
 namespace quillo::math {
@@ -11,25 +10,6 @@ namespace quillo::math {
 namespace {
 
 using Text = std::u32string;
-
-Text decode(const std::string& utf8) {
-  icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(utf8);
-  Text out;
-  for (int32_t i = 0; i < unicode.length();) {
-    UChar32 c = unicode.char32At(i);
-    out.push_back(static_cast<char32_t>(c));
-    i += U16_LENGTH(c);
-  }
-  return out;
-}
-
-std::string encode(const Text& text) {
-  std::string out;
-  icu::UnicodeString unicode;
-  for (char32_t c : text) unicode.append(static_cast<UChar32>(c));
-  unicode.toUTF8String(out);
-  return out;
-}
 
 bool isIdeograph(char32_t c) {
   return c >= 0x4E00 && c <= 0x9FFF;
@@ -140,8 +120,8 @@ std::optional<DisplayPart> quantityTex(const Text& formula) {
   bool scripted = false;
   auto unit = unitTex(formula.substr(space + 1), scripted);
   if (!unit) return std::nullopt;
-  if (!scripted) return DisplayPart{false, encode(formula)};
-  return DisplayPart{true, encode(formula.substr(0, space) + U"\\ " + *unit)};
+  if (!scripted) return DisplayPart{false, toUtf8(formula)};
+  return DisplayPart{true, toUtf8(formula.substr(0, space) + U"\\ " + *unit)};
 }
 
 void appendPart(std::vector<DisplayPart>& parts, bool isTex, const std::string& content) {
@@ -162,7 +142,7 @@ std::vector<DisplayPart> splitSentence(const Text& sentence) {
     std::size_t end = pos;
     if (isProse(sentence[pos]) || isSpace(sentence[pos])) {
       while (end < sentence.size() && (isProse(sentence[end]) || isSpace(sentence[end]))) ++end;
-      appendPart(parts, false, encode(sentence.substr(pos, end - pos)));
+      appendPart(parts, false, toUtf8(sentence.substr(pos, end - pos)));
     } else {
       while (end < sentence.size() && !isProse(sentence[end])) ++end;
       std::size_t formulaEnd = end;
@@ -171,11 +151,11 @@ std::vector<DisplayPart> splitSentence(const Text& sentence) {
       if (auto quantity = quantityTex(formula)) {
         appendPart(parts, quantity->isTex, quantity->content);
       } else if (needsTypesetting(formula)) {
-        appendPart(parts, true, toTex(encode(formula)));
+        appendPart(parts, true, toTex(toUtf8(formula)));
       } else {
-        appendPart(parts, false, encode(formula));
+        appendPart(parts, false, toUtf8(formula));
       }
-      appendPart(parts, false, encode(sentence.substr(formulaEnd, end - formulaEnd)));
+      appendPart(parts, false, toUtf8(sentence.substr(formulaEnd, end - formulaEnd)));
     }
     pos = end;
   }
@@ -185,7 +165,7 @@ std::vector<DisplayPart> splitSentence(const Text& sentence) {
 }  // namespace
 
 DisplayParts displayParts(const std::string& question) {
-  Text text = decode(question);
+  Text text = toCodePoints(question);
   if (isSentence(text)) return {splitSentence(text), false};
   bool hasSlot = question.find('=') != std::string::npos || question.find("○") != std::string::npos;
   std::string display = hasSlot ? question : question + " = ____";

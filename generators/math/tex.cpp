@@ -1,9 +1,9 @@
 #include "generators/math/tex.h"
 
-#include <unicode/unistr.h>
-
 #include <functional>
 #include <optional>
+
+#include "engine/text.h"
 
 namespace quillo::math {
 
@@ -11,25 +11,6 @@ namespace {
 
 // Text is rewritten as code points so that one character is one element.
 using Text = std::u32string;
-
-Text decode(const std::string& utf8) {
-  icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(utf8);
-  Text out;
-  for (int32_t i = 0; i < unicode.length();) {
-    UChar32 c = unicode.char32At(i);
-    out.push_back(static_cast<char32_t>(c));
-    i += U16_LENGTH(c);
-  }
-  return out;
-}
-
-std::string encode(const Text& text) {
-  icu::UnicodeString unicode;
-  for (char32_t c : text) unicode.append(static_cast<UChar32>(c));
-  std::string out;
-  unicode.toUTF8String(out);
-  return out;
-}
 
 bool isDigit(char32_t c) {
   return c >= U'0' && c <= U'9';
@@ -118,7 +99,7 @@ Text scriptRun(const Text& text, const Text& scriptDigits, char32_t scriptMinus,
 }  // namespace
 
 std::string toTex(const std::string& input) {
-  Text text = decode(input);
+  Text text = toCodePoints(input);
 
   // Braces first, so that the braces inserted below are not escaped.
   text = replaceAll(text, U"{", U"\\{");
@@ -255,7 +236,7 @@ std::string toTex(const std::string& input) {
     return Match{at + 2, U"^{" + *numerator + U"/" + *denominator + U"}"};
   });
 
-  return encode(text);
+  return toUtf8(text);
 }
 
 }  // namespace quillo::math
