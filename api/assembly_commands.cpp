@@ -7,6 +7,9 @@ namespace quillo::api {
 
 namespace {
 
+// A capacity probe builds whole quizzes; more than this is never asked for.
+constexpr long long MAX_QUIZ_CEILING = 100;
+
 QuizSetup readSetup(const Args& args) {
   QuizSetup setup;
   setup.subject = args.string("subject");
@@ -35,6 +38,15 @@ void addAssemblyCommands(Dispatcher& dispatcher) {
         Random random = args.random();
         return itemsToJson(buildQuiz(setup, random));
       });
+
+  dispatcher.add("quiz_capacity",
+                 "{subject, edition, grade, tier, quizType, unit, ceiling} how many items a quiz "
+                 "of this setup holds at most, {available, ceiling}",
+                 [](const Args& args) {
+                   QuizSetup setup = readSetup(args);
+                   int ceiling = static_cast<int>(args.integer("ceiling", 1, MAX_QUIZ_CEILING, 30));
+                   return Json{{"available", quizCapacity(setup, ceiling)}, {"ceiling", ceiling}};
+                 });
 
   dispatcher.add("bank_capacity",
                  "{subject (null for all), grade, unit} bank questions behind a setup",

@@ -97,6 +97,8 @@ const TEXT = {
 };
 
 const COUNTS = [10, 20, 30];
+// The setup screen tells how many items a setup gives, up to this many.
+const AVAILABLE_CEILING = 100;
 const SEMESTER_LABELS = { 上: "上册", 下: "下册" };
 const OPTION_LETTERS = ["A", "B", "C", "D"];
 const AUTO_ADVANCE_MS = 800;
@@ -390,6 +392,36 @@ function selectOptions(list, selected) {
     .join("");
 }
 
+// The most items a quiz of the current setup can hold (up to AVAILABLE_CEILING),
+// asked of the engine for the chosen quiz type; null when it cannot say.
+async function quizAvailable(setup) {
+  const args = {
+    subject: state.subject,
+    edition: setup.edition,
+    grade: setup.grade,
+    tier: setup.tier,
+    quizType: setup.quizType,
+    unit: setup.unit,
+    ceiling: AVAILABLE_CEILING,
+  };
+  const reply = await invoke("quiz_capacity", args).catch(() => null);
+  return reply && Number.isInteger(reply.available) ? reply.available : null;
+}
+
+function availableHint(available, setup) {
+  const type = (catalog.quizTypes || []).find((t) => t.value === setup.quizType);
+  const noun = setup.quizType === "mix" || !type ? "题" : type.label;
+  let text;
+  // Below the ceiling the figure comes from sample builds, so it is "about".
+  if (available === 0) text = `⚠️ 当前设置暂无可出的${noun}，请换个题型、年级、单元或难度`;
+  else if (available < setup.count)
+    text = `⚠️ 当前设置约可出 ${available} 道${noun}，少于所选的 ${setup.count} 题，将按实际题数出题`;
+  else if (available < AVAILABLE_CEILING) text = `📝 当前设置约可出 ${available} 道${noun}`;
+  else text = `📝 当前设置可出 ${AVAILABLE_CEILING} 道以上${noun}`;
+  const warn = available < setup.count ? " warn" : "";
+  return `<div class="hint-card${warn}" id="available-hint" role="status">${text}</div>`;
+}
+
 async function showSetup() {
   stopTimers();
   quizSerial += 1;
@@ -401,7 +433,10 @@ async function showSetup() {
   const unit = findUnitIn(units, setup.unit);
   const capacityArgs = { subject: mixed ? null : state.subject, grade: setup.grade };
   if (setup.unit) capacityArgs.unit = setup.unit;
-  const capacity = await invoke("bank_capacity", capacityArgs).catch(() => 0);
+  const [capacity, available] = await Promise.all([
+    invoke("bank_capacity", capacityArgs).catch(() => 0),
+    quizAvailable(setup),
+  ]);
   if (serial !== drawSerial || state.phase !== "setup") return;
 
   const shown = subjectDisplay(state.subject);
@@ -457,6 +492,7 @@ async function showSetup() {
     );
   }
   if (setup.quizType === "judge") hints.push(`<div class="hint-card info">${TEXT.judgeHint}</div>`);
+  if (available !== null) hints.push(availableHint(available, setup));
 
   draw(
     "setup",
@@ -465,7 +501,8 @@ async function showSetup() {
       `<div class="setup-title">${shown.emoji} ${esc(shown.name)}</div><div class="setup-spacer"></div></div>` +
       `<div class="form-card"><div class="form-row">${fields.join("")}</div></div>` +
       hints.join("") +
-      `<button type="button" class="btn-primary" id="btn-start" data-act="start">${TEXT.start}</button>` +
+      `<button type="button" class="btn-primary" id="btn-start" data-act="start"` +
+      `${available === 0 ? " disabled" : ""}>${TEXT.start}</button>` +
       `</div>`,
   );
 }

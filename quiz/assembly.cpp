@@ -1,6 +1,7 @@
 #include "quiz/assembly.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string_view>
@@ -325,6 +326,17 @@ std::vector<QuizItem> buildQuiz(const QuizSetup& setup, Random& random) {
   }
   if (quizType == "mix") items = spreadJudges(std::move(items));
   return items;
+}
+
+int quizCapacity(QuizSetup setup, int ceiling) {
+  setup.count = std::max(0, ceiling);
+  int fewest = setup.count;
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    Random random(seed);
+    fewest = std::min(fewest, static_cast<int>(buildQuiz(setup, random).size()));
+    if (fewest == 0) break;
+  }
+  return fewest;
 }
 
 int bankCapacity(const std::optional<std::string>& subject, const std::string& grade,

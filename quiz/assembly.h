@@ -24,6 +24,13 @@ struct QuizSetup {
 // At most `count` items; shorter, down to empty, when the sources run out.
 std::vector<QuizItem> buildQuiz(const QuizSetup& setup, Random& random);
 
+// How many items a quiz of this setup holds at most, capped at `ceiling`: the
+// fewest that a build of `ceiling` items gives over a few fixed seeds. The
+// setup screen shows it before a quiz starts, so a pupil is never promised
+// more than the sources can give, and a setup that gives nothing is never
+// started.
+int quizCapacity(QuizSetup setup, int ceiling);
+
 // The conservative number of bank questions behind a setup, for display.
 int bankCapacity(const std::optional<std::string>& subject, const std::string& grade,
                  const std::optional<std::string>& unitKey);

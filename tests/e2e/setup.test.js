@@ -157,3 +157,58 @@ test("a saved setup comes back for its own subject only", async () => {
     assert.match(await page.textContent(".setup"), /判断题主要来自数学计算题与题库判断题/);
   });
 });
+
+test("the setup screen says how many items the chosen quiz type gives", async (t) => {
+  const cases = [
+    { name: "a scarce setup", stored: { subject: "geography", grade: "g12", count: 30, quizType: "judge" }, pick: "geography" },
+    { name: "a plentiful one", stored: { subject: "math", grade: "g3", count: 10, quizType: "blank" }, pick: "math" },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, async (t) => {
+      const subject = catalog.subjects.find((s) => s.key === c.pick);
+      if (!subject || !edition(c.pick, "pep").grades.some((g) => g.value === c.stored.grade)) {
+        t.skip("the engine does not offer this setup");
+        return;
+      }
+      const reply = await api("quiz_capacity", Object.assign({ edition: "pep", tier: 0, unit: "", ceiling: 100 }, c.stored));
+      await withPage(savedSetup(c.stored), async (page) => {
+        await pickSubject(page, c.pick);
+        const hint = await page.textContent("#available-hint");
+        const label = c.stored.quizType === "judge" ? "判断题" : "填空题";
+        if (reply.available >= 100) {
+          assert.equal(hint, `📝 当前设置可出 100 道以上${label}`);
+        } else {
+          assert.ok(reply.available > 0 && reply.available < c.stored.count, JSON.stringify(reply));
+          assert.equal(
+            hint,
+            `⚠️ 当前设置约可出 ${reply.available} 道${label}，少于所选的 ${c.stored.count} 题，将按实际题数出题`,
+          );
+          const built = page.waitForResponse("**/api/build_quiz");
+          await page.click("#btn-start");
+          const items = await (await built).json();
+          await waitPhase(page, "quiz");
+          assert.ok(Math.abs(items.length - reply.available) <= 3, `${items.length} items`);
+        }
+      });
+    });
+  }
+});
+
+test("a setup that gives nothing cannot be started", async () => {
+  await withPage(null, async (page) => {
+    await page.route("**/api/quiz_capacity", (route) =>
+      route.fulfill({ status: 200, contentType: "application/json", body: '{"available":0,"ceiling":100}' }),
+    );
+    let built = false;
+    page.on("request", (request) => {
+      if (request.url().endsWith("/api/build_quiz")) built = true;
+    });
+    await pickSubject(page, "math");
+    assert.match(await page.textContent("#available-hint"), /^⚠️ 当前设置暂无可出的题/);
+    assert.equal(await page.isDisabled("#btn-start"), true);
+    await page.click("#btn-start", { force: true });
+    await page.keyboard.press("Enter");
+    assert.equal(await page.getAttribute("#app", "data-phase"), "setup");
+    assert.equal(built, false, "no quiz is built");
+  });
+});

@@ -275,6 +275,63 @@ TEST(BuildQuiz, EmptyWhenNothingTeachesTheGrade) {
   EXPECT_TRUE(buildQuiz({"math", "pep", "g1", 0, 0, "mix", ""}, random).empty());
 }
 
+// Every setup the setup screen can offer (subject, edition, one of its
+// grades, whole grade or, in "pep", one unit, every tier and quiz type) gives a quiz;
+// the screen refuses to start the ones that give nothing, so none may.
+TEST(QuizCapacity, EverySetupOnOfferGivesItems) {
+  std::vector<std::string> empty;
+  int setups = 0;
+  for (const auto& subject : SUBJECTS()) {
+    for (const auto& edition : subject.engine->editions) {
+      for (const auto& grade : edition.grades) {
+        // Units are offered for the "pep" edition only.
+        std::vector<std::string> units = {""};
+        if (edition.value == "pep") {
+          for (const auto& semester : unitSemestersFor(subject.key, grade.value)) {
+            for (const auto& unit : semester.units) units.push_back(unit.k);
+          }
+        }
+        for (const auto& unit : units) {
+          for (const auto& tier : DIFF_TIERS()) {
+            for (const auto& type : QUIZ_TYPES()) {
+              QuizSetup setup{subject.key, edition.value, grade.value, tier.value,
+                              10,          type.value,    unit};
+              Random random(static_cast<std::uint64_t>(++setups));
+              if (buildQuiz(setup, random).empty()) {
+                empty.push_back(subject.key + " " + edition.value + " " + grade.value + " unit=" +
+                                unit + " tier=" + std::to_string(tier.value) + " " + type.value);
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(setups, 1000);
+  std::string listed;
+  for (const auto& setup : empty) listed += "\n  " + setup;
+  EXPECT_TRUE(empty.empty()) << empty.size() << " setups give no items:" << listed;
+}
+
+TEST(QuizCapacity, IsTheFewestAFullBuildGivesCappedAtTheCeiling) {
+  const QuizSetup plenty{"math", "pep", "g3", 0, 10, "mix", ""};
+  EXPECT_EQ(quizCapacity(plenty, 40), 40);
+  EXPECT_EQ(quizCapacity(plenty, 0), 0);
+  const QuizSetup nothing{"mixed", "pep", "g13", 0, 10, "mix", ""};
+  EXPECT_EQ(quizCapacity(nothing, 40), 0);
+  // A setup whose sources run out: the figure is what a quiz really holds.
+  const QuizSetup scarce{"geography", "pep", "g12", 0, 10, "judge", ""};
+  int available = quizCapacity(scarce, 100);
+  EXPECT_GT(available, 0);
+  EXPECT_LT(available, 100);
+  for (std::uint64_t seed : {7u, 8u, 9u}) {
+    Random random(seed);
+    QuizSetup asked = scarce;
+    asked.count = 100;
+    EXPECT_GE(static_cast<int>(buildQuiz(asked, random).size()), available - 3) << seed;
+  }
+}
+
 TEST(BankCapacity, CountsBankAndPatternSources) {
   EXPECT_EQ(bankCapacity(std::string("math"), "g1", std::string("zz9")), 0);
   EXPECT_EQ(bankCapacity(std::nullopt, "g8", std::nullopt) >=

@@ -32,8 +32,8 @@ std::vector<Table> knowledgeTables() {
       {"GEO", GEO(), 7, {"中考高频", "期末常考"}, {{7, 25}, {8, 20}}},
       {"BIO", BIO(), 7, {"期末常考", "实验常考"}, {{7, 18}, {8, 28}}},
       {"POL", POL(), 7, {"期末常考", "中考高频"}, {{7, 14}, {8, 17}, {9, 7}}},
-      {"PHYS_FACTS", PHYS_FACTS(), 8, {"中考高频", "实验常考"}, {{8, 20}, {9, 10}}},
-      {"CHEM_FACTS", CHEM_FACTS(), 9, {"中考高频", "实验常考"}, {{9, 25}}},
+      {"PHYS_FACTS", PHYS_FACTS(), 8, {"中考高频", "实验常考"}, {{8, 26}, {9, 16}}},
+      {"CHEM_FACTS", CHEM_FACTS(), 9, {"中考高频", "实验常考"}, {{9, 86}}},
   };
 }
 
@@ -56,13 +56,13 @@ TEST(KnowledgeFacts, UnitTagCounts) {
   };
   using quillo::bank::CHEM_FACTS;
   using quillo::bank::PHYS_FACTS;
-  const std::map<std::string, int> physics = {{"p8a2", 5}, {"p8a3", 4}, {"p8a4", 5}, {"p8a5", 3},
-                                              {"p8b2", 3}, {"p9a2", 4}, {"p9b2", 6}};
+  const std::map<std::string, int> physics = {{"p8a2", 5}, {"p8a3", 4}, {"p8a4", 11}, {"p8a5", 3},
+                                              {"p8b2", 3}, {"p9a2", 4}, {"p9b2", 12}};
   EXPECT_EQ(tagCounts(PHYS_FACTS()), physics);
   // The one untagged chemistry row is counted under "".
-  const std::map<std::string, int> chemistry = {{"c9a1", 4}, {"c9a2", 5}, {"c9a4", 4}, {"c9a5", 1},
-                                                {"c9a6", 2}, {"c9a7", 2}, {"c9b1", 2}, {"c9b3", 3},
-                                                {"c9b4", 1}, {"", 1}};
+  const std::map<std::string, int> chemistry = {
+      {"c9a1", 11}, {"c9a2", 14}, {"c9a4", 11}, {"c9a5", 1},  {"c9a6", 11},
+      {"c9a7", 10}, {"c9b1", 3},  {"c9b3", 13}, {"c9b4", 11}, {"", 1}};
   EXPECT_EQ(tagCounts(CHEM_FACTS()), chemistry);
 
   for (const auto& table : knowledgeTables()) {
@@ -181,7 +181,7 @@ TEST(KnowledgeFacts, NumericAnswersKeepTheirShape) {
   const std::vector<std::regex> shapes = {
       std::regex("^(公元前 )?" + number + " [^ 0-9]+$"),
       std::regex("^[0-9]+ 月 [0-9]+ 日$"),
-      std::regex("^[0-9]+(℃|V|%)$"),
+      std::regex("^[0-9]+(\\.[0-9]+)?(℃|V|%)$"),
       std::regex("^[0-9]+℃—[0-9]+℃$"),
   };
   const std::vector<std::string> goodSamples = {"6371 千米",     "公元前 221 年", "3×10⁸ m/s",

@@ -47,8 +47,8 @@ TEST(PatternCommands, CapacityIsAnInteger) {
     int expected;
   };
   const std::vector<Case> cases = {
-      {{{"subject", nullptr}, {"grade", "g8"}, {"unit", nullptr}}, 1148},
-      {{{"subject", nullptr}, {"grade", "g8"}}, 1148},
+      {{{"subject", nullptr}, {"grade", "g8"}, {"unit", nullptr}}, 1166},
+      {{{"subject", nullptr}, {"grade", "g8"}}, 1166},
       {{{"subject", "math"}, {"grade", "g6"}, {"unit", "m6b2"}}, 240},
       {{{"subject", "politics"}, {"grade", "g11"}}, 0},
   };

@@ -36,13 +36,13 @@ TEST(PatternCapacity, GradeModeTable) {
       {"math", {120, 420, 840, 1080, 1080, 240, 180, 300}},
       {"chinese", {0, 28, 32, 72, 44, 92, 126, 94}},
       {"english", {0, 0, 0, 120, 80, 160, 80, 80}},
-      {"physics", {0, 0, 0, 0, 0, 0, 480, 330}},
-      {"chemistry", {0, 0, 0, 0, 0, 0, 0, 195}},
+      {"physics", {0, 0, 0, 0, 0, 0, 498, 348}},
+      {"chemistry", {0, 0, 0, 0, 0, 0, 0, 378}},
       {"biology", {0, 0, 0, 0, 0, 54, 84, 0}},
       {"history", {0, 0, 0, 0, 0, 69, 87, 51}},
       {"geography", {0, 0, 0, 0, 0, 75, 60, 0}},
       {"politics", {0, 0, 0, 0, 0, 42, 51, 21}},
-      {std::nullopt, {120, 448, 872, 1272, 1204, 732, 1148, 1071}},
+      {std::nullopt, {120, 448, 872, 1272, 1204, 732, 1166, 1272}},
   };
   for (const auto& row : table) {
     for (std::size_t i = 0; i < GRADES.size(); ++i) {
@@ -61,14 +61,14 @@ TEST(PatternCapacity, UnitModeCountsOnlyTheUnitsGeneratorsAndTaggedFacts) {
     int expected;
   };
   const std::vector<Case> cases = {
-      {"math", "g6", "m6b2", 240},     // four generators
-      {"physics", "g8", "p8a5", 69},   // one generator, three facts
-      {"physics", "g8", "p8a4", 15},   // five facts only
-      {"chemistry", "g9", "c9b4", 3},  // one fact only
-      {"math", "g1", "m1a1", 0},       // engine types only
-      {"math", "g6", "nope", 1080},    // no such unit: grade mode
-      {"math", "g5", "m6b2", 1080},    // a unit of another grade: grade mode
-      {"physics", "g8", "", 480},      // empty key: grade mode
+      {"math", "g6", "m6b2", 240},      // four generators
+      {"physics", "g8", "p8a5", 69},    // one generator, three facts
+      {"physics", "g8", "p8a4", 33},    // eleven facts only
+      {"chemistry", "g9", "c9b4", 33},  // eleven facts only
+      {"math", "g1", "m1a1", 0},        // engine types only
+      {"math", "g6", "nope", 1080},     // no such unit: grade mode
+      {"math", "g5", "m6b2", 1080},     // a unit of another grade: grade mode
+      {"physics", "g8", "", 498},       // empty key: grade mode
   };
   for (const auto& c : cases) {
     EXPECT_EQ(patternCapacity(c.subject, c.grade, selectedUnit(c.subject, c.grade, c.unit)),
