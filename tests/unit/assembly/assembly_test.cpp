@@ -161,7 +161,7 @@ bool swapsWithinKind(const QuizItem& value) {
 }
 
 // Every subject, every grade, every quiz type, several seeds: a quiz never
-// repeats an item or states another item's answer (1), swaps a false
+// repeats an item, asks one named fact twice or states another item's answer (1), swaps a false
 // statement's answer only for one of its kind (2), offers options of the
 // answer's kind that the question does not quote (4), and spreads its
 // true/false items through a mix quiz (5).
@@ -182,6 +182,13 @@ TEST(BuildQuiz, ReadsAsATeacherWouldHandItOut) {
             if (value.bank && value.type == "judge" && value.answer == "错") {
               EXPECT_TRUE(swapsWithinKind(value)) << "absurd false statement: " << value.question;
             }
+          }
+          // One named fact ("卢沟桥事变") is asked once, however it is worded.
+          std::set<std::string> named;
+          for (const auto& value : items) {
+            std::string answer = bare(value.type == "judge" ? value.truth : value.answer);
+            if (codePointLength(answer) < 4 || !containsCjkIdeograph(answer)) continue;
+            EXPECT_TRUE(named.insert(answer).second) << "asked twice: " << answer;
           }
           for (const auto& value : items) {
             if (value.type == "judge") continue;
