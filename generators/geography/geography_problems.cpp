@@ -1,5 +1,6 @@
 #include "generators/geography/geography_problems.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -84,6 +85,17 @@ std::vector<EditionPlan> geographyEditionPlans() {
 
 }  // namespace
 
+namespace {
+
+// Time zones are named with Chinese numerals, as textbooks write them: 东八区, 西五区.
+std::string zoneName(const char* side, int zone) {
+  static constexpr std::array<const char*, 13> numerals = {
+      "", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
+  return std::string(side) + numerals.at(static_cast<std::size_t>(zone)) + "区";
+}
+
+}  // namespace
+
 RawProblem g7Timezone(Random& random) {
   while (true) {
     int base = pick(random, {6, 8, 10, 12, 14, 16, 20});
@@ -91,14 +103,13 @@ RawProblem g7Timezone(Random& random) {
       int zone = pick(random, {1, 2, 3, 4, 5, 6, 9, 10, 11, 12});
       int result = base + (zone - 8);
       if (result <= 0 || result >= 24) continue;
-      return {
-          "东八区区时为 " + std::to_string(base) + " 时，东" + std::to_string(zone) + "区的区时",
-          std::to_string(result) + " 时"};
+      return {"东八区区时为 " + std::to_string(base) + " 时，" + zoneName("东", zone) + "的区时",
+              std::to_string(result) + " 时"};
     }
     int zone = pick(random, {1, 2, 3, 4, 5});
     int result = base - (8 + zone);
     if (result <= 0) continue;
-    return {"东八区区时为 " + std::to_string(base) + " 时，西" + std::to_string(zone) + "区的区时",
+    return {"东八区区时为 " + std::to_string(base) + " 时，" + zoneName("西", zone) + "的区时",
             std::to_string(result) + " 时"};
   }
 }

@@ -94,7 +94,12 @@ TEST(GeographyEngineTest, EightXiangjiaoGradeSevenProblemsGiveTwoOfEachType) {
 }
 
 TEST(GeographyGeneratorTest, ZoneTimeAddsEastAndSubtractsWestWithinTheDay) {
-  const std::regex shape("东八区区时为 (\\d+) 时，(东|西)(\\d+)区的区时");
+  // Zones are named in Chinese numerals, like 东八区 in the same sentence.
+  const std::regex shape(
+      "东八区区时为 (\\d+) 时，(东|西)(十一|十二|一|二|三|四|五|六|七|九|十)区的区时");
+  const std::map<std::string, int> numerals = {{"一", 1}, {"二", 2},  {"三", 3},    {"四", 4},
+                                               {"五", 5}, {"六", 6},  {"七", 7},    {"八", 8},
+                                               {"九", 9}, {"十", 10}, {"十一", 11}, {"十二", 12}};
   std::set<std::string> sides;
   for (int seed = 0; seed < 400; ++seed) {
     Random random(static_cast<std::uint64_t>(seed));
@@ -102,7 +107,7 @@ TEST(GeographyGeneratorTest, ZoneTimeAddsEastAndSubtractsWestWithinTheDay) {
     std::smatch match;
     ASSERT_TRUE(std::regex_match(problem.question, match, shape)) << problem.question;
     int base = std::stoi(match[1]);
-    int zone = std::stoi(match[3]);
+    int zone = numerals.at(match[3]);
     bool east = match[2] == "东";
     sides.insert(match[2]);
     int expected = east ? base + zone - 8 : base - 8 - zone;
