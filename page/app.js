@@ -466,6 +466,7 @@ async function showSetup() {
       `<div class="form-card"><div class="form-row">${fields.join("")}</div></div>` +
       hints.join("") +
       `<button type="button" class="btn-primary" id="btn-start" data-act="start">${TEXT.start}</button>` +
+      QuilloWorksheet.setupHtml() +
       `</div>`,
   );
 }

@@ -41,4 +41,4 @@ if [[ -z "$url" ]]; then
 fi
 
 cd "$here"
-QUILLO_URL="$url" node --test --test-concurrency=1 ./*.test.js
+QUILLO_URL="$url" QUILLO_CLI="$(realpath "$cli")" node --test --test-concurrency=1 ./*.test.js
