@@ -305,6 +305,7 @@ const char* const SHEET_CSS = R"css(@page { size: A4 portrait; margin: 14mm 14mm
 .ws-n { position: absolute; left: 0; top: 1.2mm; font-weight: bold; }
 .ws-subject { display: inline-block; font-size: 8pt; line-height: 1.4; border: 0.2mm solid #555; border-radius: 1mm; padding: 0 1mm; margin-right: 1.5mm; }
 .ws-slot { display: inline-block; width: 5em; border-bottom: 0.25mm solid #000; }
+.ws-mark { white-space: nowrap; }
 .ws-gap { display: inline-block; width: 2.5em; }
 .ws-answer { margin-top: 1.5mm; }
 .ws-answer .ws-slot-long { width: 70%; }
@@ -316,7 +317,8 @@ const char* const SHEET_CSS = R"css(@page { size: A4 portrait; margin: 14mm 14mm
 .ws-sheet .katex { font-size: 1.08em; }
 .ws-foot { margin-top: 4mm; padding-top: 1mm; border-top: 0.2mm solid #999; font-size: 7.5pt; color: #444; text-align: center; }
 .ws-key { break-before: page; page-break-before: always; }
-.ws-key .ws-title { font-size: 14pt; }
+.ws-key > .ws-title { font-size: 14pt; text-align: center; }
+.ws-key > .ws-meta { text-align: center; margin-bottom: 1mm; }
 .ws-k { display: inline-block; vertical-align: top; width: 25%; padding: 0.6mm 3mm 0.6mm 0; break-inside: avoid; page-break-inside: avoid; }
 .ws-k.ws-k2 { width: 50%; }
 .ws-k.ws-k4 { width: 100%; }
