@@ -202,6 +202,7 @@ Dispatcher engineDispatcher() {
   addBankCommands(dispatcher);
   addPatternCommands(dispatcher);
   addAssemblyCommands(dispatcher);
+  addWorksheetCommands(dispatcher);
   return dispatcher;
 }
 

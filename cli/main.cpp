@@ -16,6 +16,8 @@ void printHelp() {
                "                         as one line of JSON\n"
                "  sample [--subject S] [--edition E] [--grade G] [--count N] [--seed N]\n"
                "                         print generated problems for content review\n"
+               "  worksheet [--subject S] [--grade G] ... --out FILE.html\n"
+               "                         write a printable worksheet with its answer key\n"
 #ifdef QUILLO_WITH_SERVER
                "  serve [--host H] [--port P]\n"
                "                         serve the page and POST /api/NAME on loopback\n"
@@ -36,6 +38,7 @@ int run(const std::vector<std::string>& args) {
   std::vector<std::string> rest(args.begin() + 1, args.end());
   if (args[0] == "call") return quillo::cli::callCommand(rest);
   if (args[0] == "sample") return quillo::cli::sampleCommand(rest);
+  if (args[0] == "worksheet") return quillo::cli::worksheetCommand(rest);
 #ifdef QUILLO_WITH_SERVER
   if (args[0] == "serve") return quillo::cli::serveCommand(rest);
 #endif

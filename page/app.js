@@ -503,6 +503,7 @@ async function showSetup() {
       hints.join("") +
       `<button type="button" class="btn-primary" id="btn-start" data-act="start"` +
       `${available === 0 ? " disabled" : ""}>${TEXT.start}</button>` +
+      QuilloWorksheet.setupHtml() +
       `</div>`,
   );
 }

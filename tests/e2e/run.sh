@@ -3,12 +3,17 @@
 # usage: tests/e2e/run.sh PATH/TO/quillo-cli
 set -euo pipefail
 
-cli="${1:?usage: tests/e2e/run.sh PATH/TO/quillo-cli}"
+cli="$(realpath "${1:?usage: tests/e2e/run.sh PATH/TO/quillo-cli}")"
 here="$(cd "$(dirname "$0")" && pwd)"
 
 if [[ ! -x /usr/bin/chromium ]]; then
   apt-get update -q
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q chromium
+fi
+# pdftotext and pdftoppm read the printed worksheets.
+if ! command -v pdftotext >/dev/null; then
+  apt-get update -q
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q poppler-utils
 fi
 if [[ ! -d "$here/node_modules/playwright-core" ]]; then
   (cd "$here" && npm ci --no-audit --no-fund)
@@ -41,4 +46,4 @@ if [[ -z "$url" ]]; then
 fi
 
 cd "$here"
-QUILLO_URL="$url" node --test --test-concurrency=1 ./*.test.js
+QUILLO_URL="$url" QUILLO_CLI="$cli" node --test --test-concurrency=1 ./*.test.js

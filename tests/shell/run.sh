@@ -330,6 +330,37 @@ check "SIGTERM ends the program with status 0" ended_with 0 15
 start_without_tray after-sigterm || exit 1
 check "progress recorded before SIGTERM survives it" \
   [ "$(page 'const t = QuilloStore.totals(); return [t.answered, t.correct]')" = '[20,16]' ]
+
+# A worksheet's print reaches WebKitGTK's print dialog (the window does not
+# swallow window.print()); the dialog is shot, then dismissed with Escape.
+print_dialog() { xdotool search --onlyvisible --name '^(Print|打印)$' 2>/dev/null | head -1; }
+print_dialog_open() { [[ -n "$(print_dialog)" ]]; }
+print_dialog_closed() { [[ -z "$(print_dialog)" ]]; }
+if command -v xdotool >/dev/null; then
+  page 'document.querySelector(".subject-card[data-key=math]").click(); return true' >/dev/null || true
+  wait_for 10 phase_is setup || true
+  page 'setTimeout(() => document.getElementById("btn-worksheet").click(), 0); return true' >/dev/null || true
+  if wait_for 30 print_dialog_open; then
+    pass "printing a worksheet opens the print dialog"
+    sleep 1
+    import -window root "$screens/print-dialog.png" || true
+    # Keys sent to a window are ignored by GTK; focus it and type instead.
+    xdotool windowfocus "$(print_dialog)" || true
+    sleep 0.3
+    xdotool key Escape || true
+    if wait_for 10 print_dialog_closed; then
+      check "the print dialog's Cancel leaves the sheet shown" wait_for 10 phase_is worksheet
+    else
+      fail "the print dialog closes on Escape"
+      # A dialog left open holds the program; end it so the run goes on.
+      kill -KILL "$running" 2>/dev/null || true
+    fi
+  else
+    fail "printing a worksheet opens the print dialog"
+  fi
+else
+  echo "skip the print dialog check: xdotool is not installed"
+fi
 kill -TERM "$running"
 check "SIGTERM again: status 0" ended_with 0 15
 
