@@ -49,11 +49,28 @@ std::string massHint() {
   return hint + "）";
 }
 
+// A formula as printed in a textbook: H2SO4 → H₂SO₄.
+std::string printedFormula(const std::string& formula) {
+  std::string out;
+  for (std::size_t i = 0; i < formula.size();) {
+    if (std::isdigit(static_cast<unsigned char>(formula[i])) == 0) {
+      out += formula[i++];
+      continue;
+    }
+    long long count = 0;
+    while (i < formula.size() && std::isdigit(static_cast<unsigned char>(formula[i])) != 0) {
+      count = count * 10 + (formula[i++] - '0');
+    }
+    out += sub(count);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<RawProblem> chMr(Random& random) {
   std::string formula = pick(random, MOLECULE_FORMULAS()).formula;
-  return problem(formula + " 的相对分子质量是多少？" + massHint(),
+  return problem(printedFormula(formula) + " 的相对分子质量是多少？" + massHint(),
                  decStr(molecularMassTenths(formula), 10));
 }
 

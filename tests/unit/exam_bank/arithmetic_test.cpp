@@ -177,7 +177,7 @@ const std::vector<Worked>& workedAnswers() {
       {"100 W 的电灯", {"10"}, decimal(100_q / 1000_q * 10_q) + " 度"},
       {"电压是 6 V", {"0.5"}, decimal(6_q / dec("0.5")) + " Ω"},
       {"弹簧测力计", {"15", "5"}, decimal(15_q - 5_q) + " N"},
-      {"CO2", {"12", "16"}, decimal(12_q + 2_q * 16_q)},
+      {"CO₂", {"12", "16"}, decimal(12_q + 2_q * 16_q)},
   };
   return table;
 }

@@ -436,13 +436,14 @@ TEST(ClassicGenerators, KnownAnswersOfTableRows) {
   for (const auto& k : known) EXPECT_EQ(answerFor(k.generate, k.fragment), k.answer) << k.fragment;
 }
 
-// Relative molecular masses as every textbook lists them.
+// Relative molecular masses as every textbook lists them, the formulas
+// printed with subscripts.
 TEST(ClassicGenerators, RelativeMolecularMasses) {
   const std::map<std::string, std::string> expected = {
-      {"H2O", "18"},     {"CO2", "44"},    {"O2", "32"},     {"N2", "28"},   {"CH4", "16"},
-      {"NH3", "17"},     {"NaCl", "58.5"}, {"CaCO3", "100"}, {"NaOH", "40"}, {"H2SO4", "98"},
-      {"Na2CO3", "106"}, {"KNO3", "101"},  {"CO", "28"},     {"SO2", "64"},  {"Fe2O3", "160"},
-      {"Al2O3", "102"},  {"HNO3", "63"},   {"KMnO4", "158"}, {"H2O2", "34"}, {"CaO", "56"},
+      {"H₂O", "18"},     {"CO₂", "44"},    {"O₂", "32"},     {"N₂", "28"},   {"CH₄", "16"},
+      {"NH₃", "17"},     {"NaCl", "58.5"}, {"CaCO₃", "100"}, {"NaOH", "40"}, {"H₂SO₄", "98"},
+      {"Na₂CO₃", "106"}, {"KNO₃", "101"},  {"CO", "28"},     {"SO₂", "64"},  {"Fe₂O₃", "160"},
+      {"Al₂O₃", "102"},  {"HNO₃", "63"},   {"KMnO₄", "158"}, {"H₂O₂", "34"}, {"CaO", "56"},
       {"MgO", "40"},
   };
   std::map<std::string, std::string> drawn;
