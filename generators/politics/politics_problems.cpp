@@ -14,7 +14,7 @@ namespace quillo::politics {
 namespace {
 
 // One uniform row of a fact table; a list, a law's title and a concept are
-// kinds apart.
+// kinds apart, and a named answer keeps the kind its row gives.
 RawProblem fromTable(std::span<const PoliticsFact> table, Random& random,
                      std::string_view typeKey) {
   const PoliticsFact& row = pick(random, table);
@@ -22,7 +22,7 @@ RawProblem fromTable(std::span<const PoliticsFact> table, Random& random,
           row.answer,
           {row.accepted.begin(), row.accepted.end()},
           row.orderFree,
-          factKind(typeKey, row.answer, "concept")};
+          factKind(typeKey, row.answer, *row.kind != '\0' ? row.kind : "concept")};
 }
 
 RawProblem g7Basics(Random& random) {

@@ -45,9 +45,9 @@ TEST(PoliticsEngineTest, FurtherEditionsCoverTheSeniorGradesOnly) {
 
 TEST(PoliticsTablesTest, FactTablesHaveTheirRowsInFormAndNoNumericAnswer) {
   const std::vector<std::tuple<std::string, std::span<const PoliticsFact>, std::size_t>> tables = {
-      {"BASICS7", BASICS7(), 14},       {"LAW8", LAW8(), 16},
-      {"NATIONAL9", NATIONAL9(), 16},   {"ECON10", ECON10(), 14},
-      {"POLITICS11", POLITICS11(), 12}, {"PHILO12", PHILO12(), 16},
+      {"BASICS7", BASICS7(), 29},       {"LAW8", LAW8(), 28},
+      {"NATIONAL9", NATIONAL9(), 39},   {"ECON10", ECON10(), 49},
+      {"POLITICS11", POLITICS11(), 52}, {"PHILO12", PHILO12(), 46},
   };
   for (const auto& [name, rows, count] : tables) {
     EXPECT_EQ(rows.size(), count) << name;
