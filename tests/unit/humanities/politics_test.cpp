@@ -57,6 +57,24 @@ TEST(PoliticsTablesTest, FactTablesHaveTheirRowsInFormAndNoNumericAnswer) {
   }
 }
 
+// A row's own kind wins over its answer's shape: a classic book is never
+// offered among law titles, and a row without a kind falls back to the shape.
+TEST(PoliticsGeneratorTest, RowKindWinsOverAnswerShape) {
+  const std::map<std::string, std::string> expected = {
+      {"《论语》", "basics:classic"},
+      {"《民法典》", "basics:title"},
+      {"顾炎武", "basics:person"},
+      {"诚信", "basics:concept"},
+  };
+  std::map<std::string, std::string> seen;
+  Random random(9);
+  for (const auto& problem :
+       generateGradeProblems(politicsProblems(), "pep", "g7", {}, 400, random)) {
+    if (expected.count(problem.answer) > 0) seen[problem.answer] = problem.kind;
+  }
+  EXPECT_EQ(seen, expected);
+}
+
 TEST(PoliticsGeneratorTest, NeighbouringProblemsRarelyRepeat) {
   Random random(5);
   auto problems = generateGradeProblems(politicsProblems(), "pep", "g11", {}, 20, random);
