@@ -20,7 +20,11 @@ RawProblem factOf(Random& random, std::string_view kind) {
     return kinds;
   }();
   const Fact* fact = pick(random, byKind.find(kind)->second);
-  return {fact->question, fact->answer, {}, false, factKind(kind, fact->answer, "fact")};
+  return {fact->question,
+          fact->answer,
+          {},
+          false,
+          factKind(kind, fact->answer, *fact->sort != '\0' ? fact->sort : "fact")};
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 namespace quillo::biology {
 
 // A fixed (question, answer) item; `kind` names the type that asks it. The
-// question ends where the answer would follow.
+// question ends where the answer would follow. `sort` names what the answer is
+// (site, phase, hormone …; empty for a plain fact), so a choice offers only
+// answers of that sort.
 struct Fact {
   const char* kind;
   const char* question;
   const char* answer;
+  const char* sort;
 };
 std::span<const Fact> FACTS();
 

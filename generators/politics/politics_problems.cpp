@@ -13,16 +13,19 @@ namespace quillo::politics {
 
 namespace {
 
-// One uniform row of a fact table; a list, a law's title and a concept are
-// kinds apart.
+// One uniform row of a fact table. A row that names its kind (a classic book
+// apart from a law's title) keeps it; otherwise a list, a title and a concept
+// are kinds apart by the answer's shape.
 RawProblem fromTable(std::span<const PoliticsFact> table, Random& random,
                      std::string_view typeKey) {
   const PoliticsFact& row = pick(random, table);
+  std::string kind = *row.kind != '\0' ? std::string(typeKey) + ":" + row.kind
+                                       : factKind(typeKey, row.answer, "concept");
   return {row.question,
           row.answer,
           {row.accepted.begin(), row.accepted.end()},
           row.orderFree,
-          factKind(typeKey, row.answer, "concept")};
+          std::move(kind)};
 }
 
 RawProblem g7Basics(Random& random) {

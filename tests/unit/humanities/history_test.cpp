@@ -90,8 +90,8 @@ TEST(HistoryTablesTest, FactTablesHaveTheirRowsInForm) {
       {"HISTORY_SENSE", HISTORY_SENSE()},
   };
   const std::map<std::string, std::size_t> rowCounts = {
-      {"ANCIENT7", 30},       {"MODERN8", 27}, {"WORLD9", 26},       {"INST10", 16},
-      {"MODERN_WORLD11", 12}, {"CHINA12", 16}, {"HISTORY_SENSE", 6},
+      {"ANCIENT7", 30},       {"MODERN8", 27}, {"WORLD9", 37},       {"INST10", 57},
+      {"MODERN_WORLD11", 56}, {"CHINA12", 43}, {"HISTORY_SENSE", 14},
   };
   for (const auto& [name, rows] : tables) {
     EXPECT_EQ(rows.size(), rowCounts.at(name)) << name;

@@ -45,9 +45,9 @@ TEST(PoliticsEngineTest, FurtherEditionsCoverTheSeniorGradesOnly) {
 
 TEST(PoliticsTablesTest, FactTablesHaveTheirRowsInFormAndNoNumericAnswer) {
   const std::vector<std::tuple<std::string, std::span<const PoliticsFact>, std::size_t>> tables = {
-      {"BASICS7", BASICS7(), 14},       {"LAW8", LAW8(), 16},
-      {"NATIONAL9", NATIONAL9(), 16},   {"ECON10", ECON10(), 14},
-      {"POLITICS11", POLITICS11(), 12}, {"PHILO12", PHILO12(), 16},
+      {"BASICS7", BASICS7(), 33},       {"LAW8", LAW8(), 28},
+      {"NATIONAL9", NATIONAL9(), 39},   {"ECON10", ECON10(), 49},
+      {"POLITICS11", POLITICS11(), 52}, {"PHILO12", PHILO12(), 46},
   };
   for (const auto& [name, rows, count] : tables) {
     EXPECT_EQ(rows.size(), count) << name;
@@ -55,6 +55,24 @@ TEST(PoliticsTablesTest, FactTablesHaveTheirRowsInFormAndNoNumericAnswer) {
     // Choice items take their options from the answer pool, never from numbers.
     for (const auto& row : rows) EXPECT_FALSE(parseNumeric(row.answer)) << row.answer;
   }
+}
+
+// A row's own kind wins over its answer's shape: a classic book is never
+// offered among law titles, and a row without a kind falls back to the shape.
+TEST(PoliticsGeneratorTest, RowKindWinsOverAnswerShape) {
+  const std::map<std::string, std::string> expected = {
+      {"《论语》", "basics:classic"},
+      {"《民法典》", "basics:title"},
+      {"顾炎武", "basics:person"},
+      {"诚信", "basics:concept"},
+  };
+  std::map<std::string, std::string> seen;
+  Random random(9);
+  for (const auto& problem :
+       generateGradeProblems(politicsProblems(), "pep", "g7", {}, 400, random)) {
+    if (expected.count(problem.answer) > 0) seen[problem.answer] = problem.kind;
+  }
+  EXPECT_EQ(seen, expected);
 }
 
 TEST(PoliticsGeneratorTest, NeighbouringProblemsRarelyRepeat) {
