@@ -10,5 +10,6 @@ void addCurriculumCommands(Dispatcher& dispatcher);
 void addBankCommands(Dispatcher& dispatcher);
 void addPatternCommands(Dispatcher& dispatcher);
 void addAssemblyCommands(Dispatcher& dispatcher);
+void addReviewCommands(Dispatcher& dispatcher);
 
 }  // namespace quillo::api

@@ -202,6 +202,7 @@ Dispatcher engineDispatcher() {
   addBankCommands(dispatcher);
   addPatternCommands(dispatcher);
   addAssemblyCommands(dispatcher);
+  addReviewCommands(dispatcher);
   return dispatcher;
 }
 
