@@ -208,7 +208,7 @@ const QuilloNotebookView = (() => {
         const reply = await invoke("save_backup_file", { text, suggestedName: name });
         if (reply && reply.saved) notice = { ok: true, text: "备份已保存。" };
       } catch (e) {
-        notice = { ok: false, text: "备份没有保存：" + errorText(e) };
+        notice = { ok: false, text: "备份没有保存：无法写入所选的文件，请换个位置再试。" };
       }
       showNotebook();
       return;
@@ -242,7 +242,7 @@ const QuilloNotebookView = (() => {
         const reply = await invoke("open_backup_file", {});
         if (reply && typeof reply.text === "string") importText(reply.text);
       } catch (e) {
-        notice = { ok: false, text: "无法导入：" + errorText(e) + "。当前数据没有任何改动。" };
+        notice = { ok: false, text: "无法导入：所选文件无法读取，或太大不像备份文件。当前数据没有任何改动。" };
         showNotebook();
       }
       return;
