@@ -9,7 +9,7 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const vm = require("node:vm");
-const { launch, closeBrowser, api, openPage, waitPhase, pickSubject, stubQuiz } = require("./browser.js");
+const { launch, closeBrowser, api, openPage, waitPhase, pickSubject, stubQuiz, chooseOption } = require("./browser.js");
 
 test.after(closeBrowser);
 
@@ -71,8 +71,7 @@ async function next(page) {
 async function playQuiz(page, items, answers) {
   await stubQuiz(page, items);
   await pickSubject(page, "math");
-  await page.selectOption("#sel-grade", "g3");
-  await page.waitForSelector('#sel-grade option[value="g3"][selected]', { state: "attached" });
+  if ((await page.inputValue("#sel-grade")) !== "g3") await chooseOption(page, "#sel-grade", "g3");
   await page.click("#btn-start");
   await waitPhase(page, "quiz");
   for (let i = 0; i < items.length; i += 1) {
@@ -206,7 +205,7 @@ test("weak types are marked on the setup screen and 专项练习 draws only them
     await page.reload();
     await waitPhase(page, "home");
     await pickSubject(page, "math");
-    await page.selectOption("#sel-grade", "g3");
+    if ((await page.inputValue("#sel-grade")) !== "g3") await chooseOption(page, "#sel-grade", "g3");
     await page.waitForSelector("#weak-hint");
     const weak = await page.$$eval(".weak-type", (nodes) => nodes.map((n) => [n.dataset.type, n.textContent]));
     assert.deepEqual(weak.map(([key]) => key).sort(), ["addSub", "unit"]);
@@ -227,8 +226,7 @@ test("weak types are marked on the setup screen and 专项练习 draws only them
     await page.click('[data-act="exit"]');
     await waitPhase(page, "home");
     await pickSubject(page, "math");
-    await page.selectOption("#sel-grade", "g2");
-    await page.waitForFunction(() => document.querySelector("#sel-grade").value === "g2" && document.querySelector("#btn-start"));
+    await chooseOption(page, "#sel-grade", "g2");
     assert.equal(await page.$("#weak-hint"), null);
     assert.deepEqual(page.scriptErrors, []);
   } finally {
