@@ -399,3 +399,97 @@ test("the notebook keeps at most 1000 items; those closest to mastery leave firs
   assert.equal(kept.length, 1000);
   assert.ok(!kept.includes("0 × 7") && !kept.includes("2 × 7") && kept.includes("1002 × 7"));
 });
+
+test("importing keeps the better record of each statistic, notebook item and type", () => {
+  const item = (question, fields) =>
+    Object.assign(
+      { question, answer: "1", type: "blank", subject: "math", edition: "pep", grade: "g3", box: 1, last: "2026-12-10", due: "2026-12-11", firstSeen: "2026-12-10", wrongCount: 1 },
+      fields,
+    );
+  const ours = {
+    version: 1,
+    items: [
+      item("a", { box: 3, last: "2026-12-10", due: "2026-12-17", firstSeen: "2026-12-01" }),
+      item("b", { box: 2, last: "2026-12-12", due: "2026-12-15", lastWrong: "ours" }),
+      item("c", { box: 2, last: "2026-12-12", due: "2026-12-15" }),
+    ],
+    mastered: 4,
+    mastery: { "math:g3:addSub": { h: "0101", d: "2026-12-12" }, "math:g3:unit": { h: "111", d: "2026-12-01" } },
+  };
+  const theirs = {
+    version: 1,
+    items: [
+      item("a", { box: 1, last: "2026-12-14", due: "2026-12-15", firstSeen: "2026-12-05", lastWrong: "theirs" }),
+      item("b", { box: 1, last: "2026-12-11", due: "2026-12-12", firstSeen: "2026-11-20" }),
+      item("c", { box: 4, last: "2026-12-12", due: "2026-12-26" }),
+      item("d"),
+    ],
+    mastered: 2,
+    mastery: { "math:g3:addSub": { h: "01", d: "2026-12-14" }, "math:g3:unit": { h: "1100", d: "2026-11-01" } },
+  };
+  const { store, notebook, localStorage } = loadPage({
+    [STORE_KEY]: JSON.stringify({ stats: { "math:g3": { answered: 30, correct: 20, stars: 1, accuracy: 0.7 } } }),
+    [NOTEBOOK_KEY]: JSON.stringify(ours),
+  });
+  const backup = notebook.readBackup(
+    JSON.stringify({
+      format: "tovalin-quillo-backup",
+      version: 1,
+      store: {
+        last: { subject: "math", grade: "g3" },
+        stats: {
+          "math:g3": { answered: 20, correct: 18, stars: 3, accuracy: 0.9 },
+          "english:g5": { answered: 10, correct: 5, stars: 1, accuracy: 0.5 },
+        },
+      },
+      notebook: theirs,
+    }),
+  );
+  assert.equal(backup.error, undefined);
+  const merged = JSON.parse(JSON.stringify(notebook.mergeBackup(store.current(), backup)));
+  assert.deepEqual(merged.store.stats, {
+    "math:g3": { answered: 30, correct: 20, stars: 3, accuracy: 0.9 },
+    "english:g5": { answered: 10, correct: 5, stars: 1, accuracy: 0.5 },
+  });
+  assert.deepEqual(merged.store.last, { subject: "math", grade: "g3" });
+  assert.deepEqual([merged.added, merged.items], [1, 4]);
+  notebook.save();
+  const saved = JSON.parse(localStorage.getItem(NOTEBOOK_KEY));
+  const by = Object.fromEntries(saved.items.map((i) => [i.question, i]));
+  // Answered more recently wins, keeping the earlier first sighting.
+  assert.deepEqual([by.a.box, by.a.last, by.a.lastWrong, by.a.firstSeen], [1, "2026-12-14", "theirs", "2026-12-01"]);
+  assert.deepEqual([by.b.box, by.b.lastWrong, by.b.firstSeen], [2, "ours", "2026-11-20"]);
+  // Same day: the higher box wins.
+  assert.equal(by.c.box, 4);
+  assert.ok(by.d);
+  assert.deepEqual(saved.mastery, { "math:g3:addSub": { h: "0101", d: "2026-12-12" }, "math:g3:unit": { h: "1100", d: "2026-11-01" } });
+  assert.equal(saved.mastered, 4);
+});
+
+test("a date that went backwards makes a reviewed item due at once and keeps its box", async () => {
+  const browser = await launch();
+  try {
+    let page = await openPage(browser.context, "?today=2026-12-20");
+    await playQuiz(page, [ADD], ["1"]);
+    await page.close();
+    page = await openPage(browser.context, "?today=2026-12-21");
+    await page.click(".review-card");
+    await waitPhase(page, "quiz");
+    await answerBlank(page, "75");
+    await waitPhase(page, "result");
+    await storedNotebook(page, "n.items[0].box === 2");
+    // The machine's date is set back four days: the item is asked again,
+    // and a right answer keeps box 2, due three days after the new date.
+    await page.close();
+    page = await openPage(browser.context, "?today=2026-12-17");
+    await page.waitForSelector(".review-card");
+    await page.click(".review-card");
+    await waitPhase(page, "quiz");
+    await answerBlank(page, "75");
+    await waitPhase(page, "result");
+    const notebook = await storedNotebook(page, 'n.items[0].last === "2026-12-17"');
+    assert.deepEqual([notebook.items[0].box, notebook.items[0].due], [2, "2026-12-20"]);
+  } finally {
+    await browser.close();
+  }
+});
