@@ -13,7 +13,7 @@ packages=(build-essential cmake ninja-build pkg-config clang-format
   libicu-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libbrotli-dev libcpp-httplib-dev libspdlog-dev
   libwebkit2gtk-4.1-dev libayatana-appindicator3-dev
-  xvfb xauth dbus chromium imagemagick x11-utils libglib2.0-bin python3-gi
+  xvfb xauth dbus chromium imagemagick x11-utils libglib2.0-bin python3-gi xdotool
   fonts-noto-cjk fonts-noto-color-emoji
   bodr wamerican wordnet-base units)
 
