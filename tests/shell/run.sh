@@ -3,8 +3,9 @@
 # bus: start-up, home screen, bridge, single instance, close behaviour, tray
 # menu, the backup file dialogs and persistence of the page's storage across
 # restarts. The program under test is quillo-test-shell (quillo plus a test
-# hook on the bus); the second starts use quillo itself. Saves screenshots of the real window's
-# home, setup and quiz screens to BUILD/shell-screens/.
+# hook on the bus); the second starts use quillo itself. Saves screenshots of
+# the real window's home, setup, quiz and notebook screens to
+# BUILD/shell-screens/.
 # usage: tests/shell/run.sh BUILD_DIR
 set -euo pipefail
 
