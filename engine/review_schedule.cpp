@@ -45,12 +45,6 @@ bool isCalendarDate(const std::string& text) {
   return parseDate(text).has_value();
 }
 
-std::optional<std::string> addDays(const std::string& date, int days) {
-  auto parsed = parseDate(date);
-  if (!parsed) return std::nullopt;
-  return formatDate(*parsed + std::chrono::days{days});
-}
-
 std::optional<ReviewState> reviewStep(int box, const std::string& last, bool correct,
                                       const std::string& today) {
   auto lastDay = parseDate(last);

@@ -40,9 +40,6 @@ std::optional<ReviewState> reviewStep(int box, const std::string& last, bool cor
 // due, so a damaged record is shown rather than hidden for good.
 bool reviewIsDue(const std::string& last, const std::string& due, const std::string& today);
 
-// The date `days` after a "YYYY-MM-DD" date, or nothing for an invalid date.
-std::optional<std::string> addDays(const std::string& date, int days);
-
 // Whether a text is a real calendar date written "YYYY-MM-DD" (years 2000–2199).
 bool isCalendarDate(const std::string& text);
 
