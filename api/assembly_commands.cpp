@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "api/commands.h"
 #include "api/json_convert.h"
 #include "quiz/assembly.h"
@@ -24,6 +26,20 @@ QuizSetup readSetup(const Args& args) {
         "argument \"quizType\" must be \"mix\", \"choice\", \"judge\" or \"blank\""};
   }
   setup.unit = args.string("unit", "");
+  if (auto types = args.optionalStringList("types")) {
+    if (types->empty()) throw ArgumentError{"argument \"types\" must not be empty"};
+    if (setup.subject == MIXED_KEY) {
+      throw ArgumentError{"argument \"types\" needs one subject, not the mixed challenge"};
+    }
+    auto known = typeKeysOf(setup.subject, setup.edition, setup.grade);
+    for (const auto& key : *types) {
+      if (std::find(known.begin(), known.end(), key) == known.end()) {
+        throw ArgumentError{"argument \"types\": unknown type \"" + key + "\" for " +
+                            setup.subject + " " + setup.edition + " " + setup.grade};
+      }
+    }
+    setup.types = std::move(*types);
+  }
   return setup;
 }
 
@@ -32,7 +48,8 @@ QuizSetup readSetup(const Args& args) {
 void addAssemblyCommands(Dispatcher& dispatcher) {
   dispatcher.add(
       "build_quiz",
-      "{subject, edition, grade, tier, count, quizType, unit, seed} the items of one quiz",
+      "{subject, edition, grade, tier, count, quizType, unit, types, seed} the items of one quiz "
+      "(types: only these engine type keys)",
       [](const Args& args) {
         QuizSetup setup = readSetup(args);
         Random random = args.random();

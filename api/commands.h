@@ -11,5 +11,6 @@ void addBankCommands(Dispatcher& dispatcher);
 void addPatternCommands(Dispatcher& dispatcher);
 void addAssemblyCommands(Dispatcher& dispatcher);
 void addWorksheetCommands(Dispatcher& dispatcher);
+void addReviewCommands(Dispatcher& dispatcher);
 
 }  // namespace quillo::api

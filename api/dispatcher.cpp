@@ -203,6 +203,7 @@ Dispatcher engineDispatcher() {
   addPatternCommands(dispatcher);
   addAssemblyCommands(dispatcher);
   addWorksheetCommands(dispatcher);
+  addReviewCommands(dispatcher);
   return dispatcher;
 }
 

@@ -30,6 +30,7 @@ Json itemToJson(const QuizItem& item) {
   if (!item.accepted.empty()) json["accepted"] = item.accepted;
   if (item.orderFree) json["orderFree"] = true;
   if (!item.kind.empty()) json["kind"] = item.kind;
+  if (!item.typeKey.empty()) json["typeKey"] = item.typeKey;
   if (!item.source.empty()) json["source"] = item.source;
   if (item.bank) json["bank"] = true;
   if (!item.grade.empty()) json["grade"] = item.grade;
@@ -50,6 +51,7 @@ Json rawProblemsToJson(const std::vector<RawProblem>& problems) {
     if (!problem.accepted.empty()) entry["accepted"] = problem.accepted;
     if (problem.orderFree) entry["orderFree"] = true;
     if (!problem.kind.empty()) entry["kind"] = problem.kind;
+    if (!problem.typeKey.empty()) entry["typeKey"] = problem.typeKey;
     json.push_back(std::move(entry));
   }
   return json;
@@ -82,6 +84,9 @@ QuizItem itemFromJson(const std::string& name, const Json& value) {
   if (auto it = value.find("kind"); it != value.end() && !it->is_null()) {
     item.kind = textOf(name + ".kind", *it);
   }
+  if (auto it = value.find("typeKey"); it != value.end() && !it->is_null()) {
+    item.typeKey = textOf(name + ".typeKey", *it);
+  }
   if (auto it = value.find("bank"); it != value.end() && !it->is_null()) {
     if (!it->is_boolean()) throw ArgumentError{"argument \"" + name + ".bank\" must be a boolean"};
     item.bank = it->get<bool>();
@@ -97,8 +102,8 @@ std::vector<RawProblem> rawProblemsFromJson(const std::string& name, const Json&
   std::vector<RawProblem> problems;
   for (const auto& element : value) {
     QuizItem item = itemFromJson(name + "[]", element);
-    problems.push_back(
-        RawProblem{item.question, item.answer, item.accepted, item.orderFree, item.kind});
+    problems.push_back(RawProblem{item.question, item.answer, item.accepted, item.orderFree,
+                                  item.kind, item.typeKey});
   }
   return problems;
 }

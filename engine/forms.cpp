@@ -309,6 +309,7 @@ QuizItem fromRawProblem(const RawProblem& problem) {
   item.accepted = problem.accepted;
   item.orderFree = problem.orderFree;
   item.kind = problem.kind;
+  item.typeKey = problem.typeKey;
   return item;
 }
 

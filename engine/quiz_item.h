@@ -18,6 +18,7 @@ struct QuizItem {
   std::vector<std::string> accepted;
   bool orderFree = false;
   std::string kind;                  // generated items: the kind of their answer (see RawProblem)
+  std::string typeKey;               // generated items: the engine type that made them
   std::vector<std::string> options;  // choice items, and true/false items of the curated bank
   std::string source;                // bank items only
   bool bank = false;

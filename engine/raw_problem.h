@@ -18,6 +18,8 @@ struct RawProblem {
   // answers of the same kind. The driver fills in the type key when a
   // generator leaves it empty.
   std::string kind = {};
+  // The key of the engine type that made the problem; set by the driver.
+  std::string typeKey = {};
 };
 
 }  // namespace quillo

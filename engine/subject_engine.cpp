@@ -135,6 +135,7 @@ std::vector<RawProblem> generateGradeProblems(const SubjectEngine& engine,
       problem = type.gen(random);
     }
     if (problem.kind.empty()) problem.kind = type.key;
+    problem.typeKey = type.key;
     problems.push_back(std::move(problem));
   }
   return problems;

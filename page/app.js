@@ -163,6 +163,9 @@ let grading = false;
 let starting = false;
 // The chosen unit's name for the running quiz and its result, or "".
 let quizUnitName = "";
+// What the running quiz is: a normal one, a review of the mistake notebook
+// ("review") or practice of weak types ("focus", with their keys).
+let quizMode = { kind: "normal" };
 
 const unitCache = new Map();
 
@@ -349,10 +352,12 @@ function showHome() {
     `<div class="screen home">` +
       `<div class="hero"><div class="hero-title">${TEXT.heroTitle}</div>` +
       `<div class="hero-sub">${TEXT.heroSub}</div></div>` +
+      `<div id="notebook-slot"></div>` +
       `<div class="subject-grid">${cards.join("")}</div>` +
       `<div class="home-foot">${TEXT.homeFoot}</div>` +
       `</div>`,
   );
+  QuilloNotebookView.fillHome();
 }
 
 // ---------------------------------------------------------------------------
@@ -493,6 +498,7 @@ async function showSetup() {
   }
   if (setup.quizType === "judge") hints.push(`<div class="hint-card info">${TEXT.judgeHint}</div>`);
   if (available !== null) hints.push(availableHint(available, setup));
+  if (!mixed) hints.push(QuilloNotebookView.setupHint(state.subject, gradeList(), setup.grade));
 
   draw(
     "setup",
@@ -559,8 +565,9 @@ function quizItemOf(record) {
 }
 
 // Starts a quiz from the given items, or from a newly assembled quiz for
-// the current setup. An empty quiz leaves the current screen as it is.
-async function startQuiz(given) {
+// the current setup, as a quiz of the given mode (normal by default). An
+// empty quiz leaves the current screen as it is.
+async function startQuiz(given, mode) {
   if (starting) return;
   starting = true;
   // A screen drawn while the quiz is being prepared (the pupil went back)
@@ -580,6 +587,10 @@ async function startQuiz(given) {
         unit: s.unit,
       };
       if (QUIZ_SEED !== null) args.seed = QUIZ_SEED;
+      if (mode && mode.kind === "focus") {
+        args.types = mode.types;
+        args.unit = "";
+      }
       items = await invoke("build_quiz", args).catch(() => []);
       if (origin !== drawSerial) return;
     }
@@ -588,12 +599,14 @@ async function startQuiz(given) {
       return;
     }
     const units = await currentUnits();
-    const unit = isMixed(state.subject) ? null : findUnitIn(units, state.setup.unit);
+    const unit =
+      isMixed(state.subject) || (mode && mode.kind !== "normal") ? null : findUnitIn(units, state.setup.unit);
     quizUnitName = unit ? unit.name : "";
     await prepareTex(items);
     if (origin !== drawSerial) return;
 
     quizSerial += 1;
+    quizMode = mode || { kind: "normal" };
     Object.assign(state, { phase: "quiz", ...freshQuiz(items) });
     renderQuiz();
     startClock();
@@ -682,10 +695,16 @@ function renderQuiz() {
   const answered = state.feedback !== "";
   const shown = subjectDisplay(state.subject);
 
-  const meta = [`<span class="tag">${shown.emoji} ${esc(shown.name)}</span>`];
-  meta.push(`<span class="tag">${esc(labelOf(gradeList(), state.setup.grade))}</span>`);
+  const meta = [];
+  if (quizMode.kind === "review") {
+    meta.push(`<span class="tag">📒 今日复习</span>`);
+  } else {
+    meta.push(`<span class="tag">${shown.emoji} ${esc(shown.name)}</span>`);
+    meta.push(`<span class="tag">${esc(labelOf(gradeList(), state.setup.grade))}</span>`);
+  }
+  if (quizMode.kind === "focus") meta.push(`<span class="tag success">🎯 专项练习</span>`);
   if (quizUnitName) meta.push(`<span class="tag success">${esc(quizUnitName)}</span>`);
-  if (isMixed(state.subject)) {
+  if (isMixed(state.subject) || quizMode.kind === "review") {
     const own = subjectDisplay(item.subject);
     meta.push(`<span class="tag item-subject">${own.emoji} ${esc(own.name)}</span>`);
   }
@@ -853,12 +872,19 @@ async function finishQuiz() {
     stars = 0;
   }
   if (serial !== quizSerial || state.phase !== "quiz") return;
-  state.newRecord = QuilloStore.recordQuiz(
-    state.subject,
-    state.setup,
-    records.length,
-    correct,
-    stars,
+  // A review re-asks items of many subjects and grades: it feeds the
+  // notebook and the mastery of each type, not one subject's statistics.
+  state.newRecord =
+    quizMode.kind !== "review" &&
+    QuilloStore.recordQuiz(state.subject, state.setup, records.length, correct, stars);
+  QuilloNotebook.recordQuiz(
+    records,
+    quizMode.kind === "review" ? {} : {
+          subject: state.subject,
+          edition: isMixed(state.subject) ? "pep" : state.setup.edition,
+          grade: state.setup.grade,
+        },
+    invoke,
   );
   state.result = {
     records,
@@ -884,12 +910,14 @@ function renderResult() {
   const total = result.records.length;
 
   let where = `${shown.emoji} ${esc(shown.name)} · ${esc(labelOf(gradeList(), state.setup.grade))}`;
+  if (quizMode.kind === "review") where = "📒 今日复习";
+  if (quizMode.kind === "focus") where += " · 🎯 专项练习";
   if (quizUnitName) where += ` · ${esc(quizUnitName)}`;
 
   let review = "";
   if (result.wrong.length) {
     const items = result.wrong.map((record) => {
-      const subjectTag = mixed ? `<span class="tag">${subjectDisplay(record.subject).emoji}</span>` : "";
+      const subjectTag = mixed || quizMode.kind === "review" ? `<span class="tag">${subjectDisplay(record.subject).emoji}</span>` : "";
       const truth = record.type === "judge" && record.truth ? `（${esc(record.truth)}）` : "";
       return (
         `<div class="wrong-item">` +
@@ -949,11 +977,14 @@ app.addEventListener("click", (event) => {
       toggleTimer(target);
       break;
     case "start":
-    case "again":
       startQuiz();
       break;
+    case "again":
+      if (quizMode.kind === "review") QuilloNotebookView.startReview();
+      else startQuiz(undefined, quizMode);
+      break;
     case "retry-wrong":
-      if (state.result) startQuiz(state.result.wrong.map(quizItemOf));
+      if (state.result) startQuiz(state.result.wrong.map(quizItemOf), quizMode);
       break;
     case "option": {
       const item = state.quiz[state.index];
@@ -1148,6 +1179,9 @@ function startShellBridge() {
 
 async function startPage() {
   QuilloStore.loadStore();
+  QuilloNotebook.load();
+  QuilloStore.onFull(QuilloNotebook.makeRoom);
+  QuilloNotebookView.start();
   startShellBridge();
   try {
     const loaded = await invoke("catalog", {});

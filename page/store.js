@@ -11,6 +11,10 @@ const QuilloStore = (() => {
 
   let store = {};
   let unreadableText = null;
+  // Asked to free space when the progress does not fit; returns whether it
+  // freed any. Other stored data (the mistake notebook) gives way to the
+  // progress.
+  let makeRoom = null;
 
   function storage() {
     try {
@@ -99,7 +103,9 @@ const QuilloStore = (() => {
     const backup = unreadableText;
     unreadableText = null;
     const backedUp = backup === null || trySetItem(ls, BACKUP_KEY, backup);
-    trySetItem(ls, STORE_KEY, JSON.stringify(next));
+    const text = JSON.stringify(next);
+    let written = trySetItem(ls, STORE_KEY, text);
+    while (!written && makeRoom && makeRoom()) written = trySetItem(ls, STORE_KEY, text);
     if (!backedUp) trySetItem(ls, BACKUP_KEY, backup);
   }
 
@@ -171,6 +177,14 @@ const QuilloStore = (() => {
     return newRecord;
   }
 
+  function current() {
+    return store;
+  }
+
+  function onFull(freeSpace) {
+    makeRoom = freeSpace;
+  }
+
   return {
     STORE_KEY,
     BACKUP_KEY,
@@ -181,5 +195,7 @@ const QuilloStore = (() => {
     lastSetup,
     statKey,
     recordQuiz,
+    current,
+    onFull,
   };
 })();

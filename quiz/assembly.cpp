@@ -227,6 +227,14 @@ void addBankItems(Sources& sources, std::vector<QuizItem> items) {
   }
 }
 
+// Shuffling pointers keeps the draw order of shuffling the problems themselves.
+std::vector<const QuizItem*> pointersTo(const std::vector<QuizItem>& problems) {
+  std::vector<const QuizItem*> order;
+  order.reserve(problems.size());
+  for (const auto& problem : problems) order.push_back(&problem);
+  return order;
+}
+
 class Builder {
  public:
   // `order` is the shuffled walking order of the fluid problems, used by every pass.
@@ -260,6 +268,10 @@ class Builder {
       add(problem, item ? std::move(*item) : blankItem(problem));
     }
     return std::move(built_);
+  }
+
+  std::vector<QuizItem> build(const std::string& quizType) {
+    return quizType == "mix" ? mix() : single(quizType);
   }
 
   std::vector<QuizItem> single(const std::string& quizType) {
@@ -305,6 +317,8 @@ std::vector<QuizItem> buildQuiz(const QuizSetup& setup, Random& random) {
   int count = std::max(0, setup.count);
   std::string quizType = setup.quizType.empty() ? "mix" : setup.quizType;
   bool mixed = setup.subject == MIXED_KEY;
+  // Types belong to one subject engine; the mixed challenge has none.
+  if (mixed && !setup.types.empty()) return {};
   std::optional<std::string> subjectKey;
   if (!mixed) subjectKey = setup.subject;
 
@@ -323,9 +337,26 @@ std::vector<QuizItem> buildQuiz(const QuizSetup& setup, Random& random) {
   } else if (const Subject* subject = subjectOf(setup.subject)) {
     std::vector<std::string> unitTypes;
     if (unit != nullptr && unit->types) unitTypes = *unit->types;
+    std::vector<std::string> onlyKeys;
+    bool restricted = unit != nullptr || !setup.types.empty();
+    if (setup.types.empty()) {
+      onlyKeys = std::move(unitTypes);
+    } else {
+      for (const auto& key : setup.types) {
+        if (unit == nullptr ||
+            std::find(unitTypes.begin(), unitTypes.end(), key) != unitTypes.end())
+          onlyKeys.push_back(key);
+      }
+    }
     addGenerated(sources, subject->key,
                  genOne(*subject->engine, setup.edition, setup.grade, setup.tier, count + 24,
-                        unit != nullptr ? &unitTypes : nullptr, random));
+                        restricted ? &onlyKeys : nullptr, random));
+  }
+  if (!setup.types.empty()) {
+    Builder builder(sources, shuffle(random, pointersTo(sources.fluid)),
+                    static_cast<std::size_t>(count), UsedFacts{}, random);
+    auto items = builder.build(quizType);
+    return quizType == "mix" ? spreadJudges(std::move(items)) : items;
   }
 
   int patternCount = ceilTimes(count, 15);
@@ -358,12 +389,9 @@ std::vector<QuizItem> buildQuiz(const QuizSetup& setup, Random& random) {
   }
 
   std::size_t need = static_cast<std::size_t>(count) - wanted.size();
-  // Shuffling pointers keeps the draw order of shuffling the problems themselves.
-  std::vector<const QuizItem*> order;
-  order.reserve(sources.fluid.size());
-  for (const auto& problem : sources.fluid) order.push_back(&problem);
-  Builder builder(sources, shuffle(random, std::move(order)), need, std::move(used), random);
-  auto built = quizType == "mix" ? builder.mix() : builder.single(quizType);
+  Builder builder(sources, shuffle(random, pointersTo(sources.fluid)), need, std::move(used),
+                  random);
+  auto built = builder.build(quizType);
 
   // The spreading rule runs on indices, so each item is moved once into its
   // place instead of being shifted by every insertion before it.
@@ -393,6 +421,23 @@ int quizCapacity(QuizSetup setup, int ceiling) {
     if (fewest == 0) break;
   }
   return fewest;
+}
+
+std::vector<std::string> typeKeysOf(const std::string& subjectKey, const std::string& edition,
+                                    const std::string& grade) {
+  std::vector<std::string> keys;
+  const Subject* subject = subjectOf(subjectKey);
+  if (subject == nullptr) return keys;
+  const std::vector<GradeEntry>* grades = nullptr;
+  for (const auto& candidate : subject->engine->editions) {
+    if (candidate.value == edition) grades = &candidate.grades;
+  }
+  if (grades == nullptr) return keys;
+  for (const auto& entry : *grades) {
+    if (entry.value != grade) continue;
+    for (const auto& type : entry.types) keys.push_back(type.key);
+  }
+  return keys;
 }
 
 int bankCapacity(const std::optional<std::string>& subject, const std::string& grade,

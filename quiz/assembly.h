@@ -19,7 +19,14 @@ struct QuizSetup {
   int count = 10;
   std::string quizType = "mix";  // "mix", "choice", "judge" or "blank"
   std::string unit;              // a curriculum unit key, or empty
+  // Practice of chosen engine types only: generated problems of these types
+  // (within the unit, if one is set), no bank items. Empty: no restriction.
+  std::vector<std::string> types = {};
 };
+
+// The type keys a subject, edition and grade offer; empty for unknown ids.
+std::vector<std::string> typeKeysOf(const std::string& subject, const std::string& edition,
+                                    const std::string& grade);
 
 // At most `count` items; shorter, down to empty, when the sources run out.
 std::vector<QuizItem> buildQuiz(const QuizSetup& setup, Random& random);

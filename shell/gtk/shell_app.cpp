@@ -15,6 +15,7 @@
 #include "api/dispatcher.h"
 #include "shell/assets/asset_handler.h"
 #include "shell/gtk/app_identity.h"
+#include "shell/gtk/backup_dialogs.h"
 #include "shell/gtk/close_controller.h"
 #include "shell/gtk/logging.h"
 #include "shell/gtk/page_view.h"
@@ -147,8 +148,10 @@ class DesktopShell final : public Shell, public WindowActions {
         controller_(*this, context_.folders.config
                                ? std::optional(*context_.folders.config / "close-behavior.json")
                                : std::nullopt),
-        commands_(context_.engine) {
+        commands_(context_.engine),
+        backupDialogs_([this] { return window_; }) {
     addShellCommands(commands_, controller_);
+    addBackupCommands(commands_, backupDialogs_);
     g_signal_connect(application_, "command-line", G_CALLBACK(onCommandLine), this);
     g_signal_connect(application_, "activate", G_CALLBACK(onActivate), this);
   }
@@ -266,6 +269,7 @@ class DesktopShell final : public Shell, public WindowActions {
   TestHook testHook_;
   CloseController controller_;
   api::Dispatcher commands_;
+  NativeBackupDialogs backupDialogs_;
   std::unique_ptr<PageView> page_;
   std::unique_ptr<Tray> tray_;
   GtkWindow* window_ = nullptr;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Smoke test of the desktop program under Xvfb and a private D-Bus session
 # bus: start-up, home screen, bridge, single instance, close behaviour, tray
-# menu and persistence of the page's storage across restarts. The program
-# under test is quillo-test-shell (quillo plus a test hook on the bus); the
-# second starts use quillo itself. Saves screenshots of the real window's
-# home, setup and quiz screens to BUILD/shell-screens/.
+# menu, the backup file dialogs and persistence of the page's storage across
+# restarts. The program under test is quillo-test-shell (quillo plus a test
+# hook on the bus); the second starts use quillo itself. Saves screenshots of
+# the real window's home, setup, quiz and notebook screens to
+# BUILD/shell-screens/.
 # usage: tests/shell/run.sh BUILD_DIR
 set -euo pipefail
 
@@ -17,7 +18,7 @@ version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 # Outside: a display, a bus and a throw-away home, then this script inside.
 # ---------------------------------------------------------------------------
 if [[ "${2:-}" != "--inside" ]]; then
-  for tool in xvfb-run dbus-run-session xwininfo xprop import gdbus; do
+  for tool in xvfb-run dbus-run-session xwininfo xprop import gdbus xdotool; do
     command -v "$tool" >/dev/null || { echo "shell smoke test: missing $tool" >&2; exit 1; }
   done
   /usr/bin/python3 -c 'import gi' 2>/dev/null || { echo "shell smoke test: missing python3-gi" >&2; exit 1; }
@@ -210,6 +211,38 @@ page 'document.getElementById("btn-start").click(); return true' >/dev/null || t
 check "a quiz starts" wait_for 10 phase_is quiz
 screenshot quiz
 page 'document.querySelector("[data-act=exit]").click(); return true' >/dev/null || true
+wait_for 10 phase_is home || true
+
+# Backup through the window system's file dialogs: the page's buttons ask,
+# a path is typed into the dialog, the shell writes and reads the file.
+dialog_id() { xdotool search --name "^$1\$" 2>/dev/null | head -1; }
+dialog_open() { [[ -n "$(dialog_id "$1")" ]]; }
+answer_dialog() {  # answer_dialog TITLE KEYS PATH: types PATH after KEYS, accepts
+  local id
+  id="$(dialog_id "$1")"
+  [[ -n "$id" ]] || return 1
+  xdotool windowfocus --sync "$id" && sleep 0.3 && xdotool key "$2" &&
+    xdotool type --delay 20 "$3" && sleep 0.5 && xdotool key Return && sleep 0.5
+  # The open dialog's location field takes a first Return for completion.
+  if dialog_open "$1"; then xdotool key Return; fi
+  wait_for 5 bash -c "! xdotool search --name '^$1\$' >/dev/null 2>&1"
+}
+notice_is() { [[ "$(page 'const n = document.getElementById("nb-notice"); return n ? n.textContent : ""')" == *"$1"* ]]; }
+backup_file="$home/backup test.json"
+page 'for (let i = 0; i < 50 && !document.querySelector("[data-act=nb-open]"); i++) await new Promise((r) => setTimeout(r, 100)); document.querySelector("[data-act=nb-open]").click(); return true' >/dev/null || true
+check "the notebook screen opens" wait_for 10 phase_is notebook
+page 'document.querySelector("[data-act=nb-export]").click(); return true' >/dev/null || true
+check "导出备份 opens the save dialog" wait_for 10 dialog_open 导出备份
+answer_dialog 导出备份 ctrl+a "$backup_file" || true
+check "the backup is saved where the pupil chose" wait_for 10 notice_is "备份已保存"
+backup_is_ours() { grep -q '"format": "tovalin-quillo-backup"' "$backup_file"; }
+check "the saved file is the page's backup" backup_is_ours
+page 'document.querySelector("[data-act=nb-import]").click(); return true' >/dev/null || true
+check "导入备份 opens the open dialog" wait_for 10 dialog_open 导入备份
+answer_dialog 导入备份 ctrl+l "$backup_file" || true
+check "the chosen backup is read and imported" wait_for 10 notice_is "已导入备份"
+screenshot notebook-imported
+page 'document.querySelector("[data-act=home]").click(); return true' >/dev/null || true
 wait_for 10 phase_is home || true
 
 # A stored progress value for the restart below.
