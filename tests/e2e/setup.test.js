@@ -158,40 +158,50 @@ test("a saved setup comes back for its own subject only", async () => {
   });
 });
 
+// The line the setup screen shows for an engine reply, in each of its forms.
+function availableText(available, count, label) {
+  if (available >= 100) return `📝 当前设置可出 100 道以上${label}`;
+  if (available >= count) return `📝 当前设置约可出 ${available} 道${label}`;
+  return `⚠️ 当前设置约可出 ${available} 道${label}，少于所选的 ${count} 题，将按实际题数出题`;
+}
+
 test("the setup screen says how many items the chosen quiz type gives", async (t) => {
   const cases = [
-    { name: "a scarce setup", stored: { subject: "geography", grade: "g12", count: 30, quizType: "judge" }, pick: "geography" },
-    { name: "a plentiful one", stored: { subject: "math", grade: "g3", count: 10, quizType: "blank" }, pick: "math" },
+    { name: "a thin setup", stored: { subject: "geography", grade: "g12", count: 30, quizType: "judge" }, label: "判断题" },
+    { name: "a plentiful one", stored: { subject: "math", grade: "g3", count: 10, quizType: "blank" }, label: "填空题" },
   ];
   for (const c of cases) {
     await t.test(c.name, async (t) => {
-      const subject = catalog.subjects.find((s) => s.key === c.pick);
-      if (!subject || !edition(c.pick, "pep").grades.some((g) => g.value === c.stored.grade)) {
+      const pep = edition(c.stored.subject, "pep");
+      if (!pep || !pep.grades.some((g) => g.value === c.stored.grade)) {
         t.skip("the engine does not offer this setup");
         return;
       }
       const reply = await api("quiz_capacity", Object.assign({ edition: "pep", tier: 0, unit: "", ceiling: 100 }, c.stored));
       await withPage(savedSetup(c.stored), async (page) => {
-        await pickSubject(page, c.pick);
-        const hint = await page.textContent("#available-hint");
-        const label = c.stored.quizType === "judge" ? "判断题" : "填空题";
-        if (reply.available >= 100) {
-          assert.equal(hint, `📝 当前设置可出 100 道以上${label}`);
-        } else {
-          assert.ok(reply.available > 0 && reply.available < c.stored.count, JSON.stringify(reply));
-          assert.equal(
-            hint,
-            `⚠️ 当前设置约可出 ${reply.available} 道${label}，少于所选的 ${c.stored.count} 题，将按实际题数出题`,
-          );
-          const built = page.waitForResponse("**/api/build_quiz");
-          await page.click("#btn-start");
-          const items = await (await built).json();
-          await waitPhase(page, "quiz");
-          assert.ok(Math.abs(items.length - reply.available) <= 3, `${items.length} items`);
-        }
+        await pickSubject(page, c.stored.subject);
+        assert.equal(await page.textContent("#available-hint"), availableText(reply.available, c.stored.count, c.label));
+        const built = page.waitForResponse("**/api/build_quiz");
+        await page.click("#btn-start");
+        const items = await (await built).json();
+        await waitPhase(page, "quiz");
+        const expected = Math.min(reply.available, c.stored.count);
+        assert.ok(items.length >= expected && items.length <= expected + 3, `${items.length} items`);
       });
     });
   }
+});
+
+test("a setup that gives fewer items than chosen says so", async () => {
+  await withPage(savedSetup({ count: 20 }), async (page) => {
+    await page.route("**/api/quiz_capacity", (route) =>
+      route.fulfill({ status: 200, contentType: "application/json", body: '{"available":7,"ceiling":100}' }),
+    );
+    await pickSubject(page, "math");
+    assert.equal(await page.textContent("#available-hint"), availableText(7, 20, "题"));
+    assert.match(await page.getAttribute("#available-hint", "class"), /\bwarn\b/);
+    assert.equal(await page.isDisabled("#btn-start"), false);
+  });
 });
 
 test("a setup that gives nothing cannot be started", async () => {
