@@ -47,33 +47,6 @@ constexpr std::string_view ANSWER_LINE =
 constexpr std::string_view TEX_BLANK = "\\underline{\\hspace{2.5em}}";
 constexpr std::string_view TEX_PAPER_BLANK = "\\underline{\\hspace{4em}}";
 
-std::string escapeHtml(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 int displayWidth(std::string_view text) {
   int width = 0;
   for (char32_t c : toCodePoints(text)) width += (c >= 0x2E80 && c < 0xFF61) ? 2 : 1;
@@ -336,6 +309,33 @@ const char* const TYPESET_SCRIPT =
     "})();\n";
 
 }  // namespace
+
+std::string escapeHtml(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
 
 Worksheet buildWorksheet(const WorksheetSetup& setup) {
   Worksheet sheet;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/quiz_item.h"
@@ -31,6 +32,9 @@ struct Worksheet {
   std::string css;              // the sheet's stylesheet, @page rule included
   std::string body;             // one element of class "ws-sheet": header, questions, key
 };
+
+// Text made safe inside an HTML element or a quoted attribute.
+std::string escapeHtml(std::string_view text);
 
 // Builds the sheet. Assumes a setup already checked (see the worksheet
 // command); a setup whose quiz comes out empty gives no items and an empty body.

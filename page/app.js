@@ -397,19 +397,19 @@ function selectOptions(list, selected) {
     .join("");
 }
 
+// The engine's arguments for the current setup, with `extra` added.
+function setupArgs(extra) {
+  const s = state.setup;
+  return Object.assign(
+    { subject: state.subject, edition: s.edition, grade: s.grade, tier: s.tier, quizType: s.quizType, unit: s.unit },
+    extra,
+  );
+}
+
 // The most items a quiz of the current setup can hold (up to AVAILABLE_CEILING),
 // asked of the engine for the chosen quiz type; null when it cannot say.
-async function quizAvailable(setup) {
-  const args = {
-    subject: state.subject,
-    edition: setup.edition,
-    grade: setup.grade,
-    tier: setup.tier,
-    quizType: setup.quizType,
-    unit: setup.unit,
-    ceiling: AVAILABLE_CEILING,
-  };
-  const reply = await invoke("quiz_capacity", args).catch(() => null);
+async function quizAvailable() {
+  const reply = await invoke("quiz_capacity", setupArgs({ ceiling: AVAILABLE_CEILING })).catch(() => null);
   return reply && Number.isInteger(reply.available) ? reply.available : null;
 }
 
@@ -440,7 +440,7 @@ async function showSetup() {
   if (setup.unit) capacityArgs.unit = setup.unit;
   const [capacity, available] = await Promise.all([
     invoke("bank_capacity", capacityArgs).catch(() => 0),
-    quizAvailable(setup),
+    quizAvailable(),
   ]);
   if (serial !== drawSerial || state.phase !== "setup") return;
 
@@ -576,16 +576,7 @@ async function startQuiz(given, mode) {
   try {
     let items = given;
     if (!items) {
-      const s = state.setup;
-      const args = {
-        subject: state.subject,
-        edition: s.edition,
-        grade: s.grade,
-        tier: s.tier,
-        count: s.count,
-        quizType: s.quizType,
-        unit: s.unit,
-      };
+      const args = setupArgs({ count: state.setup.count });
       if (QUIZ_SEED !== null) args.seed = QUIZ_SEED;
       if (mode && mode.kind === "focus") {
         args.types = mode.types;

@@ -34,14 +34,6 @@ const QuilloNotebook = (() => {
     return { version: VERSION, items: [], mastered: 0, mastery: {} };
   }
 
-  function storage() {
-    try {
-      return window.localStorage;
-    } catch (e) {
-      return null;
-    }
-  }
-
   function isObject(value) {
     return value !== null && typeof value === "object" && !Array.isArray(value);
   }
@@ -164,13 +156,7 @@ const QuilloNotebook = (() => {
   function load() {
     data = emptyNotebook();
     unreadableText = null;
-    const ls = storage();
-    let text = null;
-    try {
-      text = ls ? ls.getItem(NOTEBOOK_KEY) : null;
-    } catch (e) {
-      text = null;
-    }
+    const text = QuilloStorage.readText(NOTEBOOK_KEY);
     if (text === null) return data;
     let parsed;
     try {
@@ -185,23 +171,6 @@ const QuilloNotebook = (() => {
     data = parsed;
     storedItems = data.items.length;
     return data;
-  }
-
-  function trySetItem(ls, key, text) {
-    try {
-      ls.setItem(key, text);
-      return true;
-    } catch (e) {
-      return false;
-    }
-  }
-
-  function tryRemoveItem(ls, key) {
-    try {
-      ls.removeItem(key);
-    } catch (e) {
-      // nothing to free
-    }
   }
 
   // Items in the order they leave when space runs out: highest box first,
@@ -235,15 +204,15 @@ const QuilloNotebook = (() => {
   // stored copy sheds the items closest to mastery until it fits; the copy
   // in memory stays whole.
   function save() {
-    const ls = storage();
-    if (!ls) return false;
+    if (!QuilloStorage.available()) return false;
     if (unreadableText !== null) {
-      if (!trySetItem(ls, BACKUP_KEY, unreadableText)) return false;
+      if (!QuilloStorage.trySetItem(BACKUP_KEY, unreadableText)) return false;
       unreadableText = null;
     }
     let count = data.items.length;
     for (;;) {
-      if (trySetItem(ls, NOTEBOOK_KEY, count === data.items.length ? JSON.stringify(data) : storedText(count))) {
+      const text = count === data.items.length ? JSON.stringify(data) : storedText(count);
+      if (QuilloStorage.trySetItem(NOTEBOOK_KEY, text)) {
         storedItems = count;
         return count === data.items.length;
       }
@@ -256,22 +225,14 @@ const QuilloNotebook = (() => {
   // stored notebook gives up half its items (at last all of it) so that the
   // progress can be written. Returns whether anything was freed.
   function makeRoom() {
-    const ls = storage();
-    if (!ls || unreadableText !== null) return false;
-    let text = null;
-    try {
-      text = ls.getItem(NOTEBOOK_KEY);
-    } catch (e) {
-      text = null;
-    }
-    if (text === null) return false;
+    if (unreadableText !== null || QuilloStorage.readText(NOTEBOOK_KEY) === null) return false;
     if (storedItems === 0) {
-      tryRemoveItem(ls, NOTEBOOK_KEY);
+      QuilloStorage.tryRemoveItem(NOTEBOOK_KEY);
       return true;
     }
     storedItems = Math.floor(storedItems / 2);
-    tryRemoveItem(ls, NOTEBOOK_KEY);
-    trySetItem(ls, NOTEBOOK_KEY, storedText(storedItems));
+    QuilloStorage.tryRemoveItem(NOTEBOOK_KEY);
+    QuilloStorage.trySetItem(NOTEBOOK_KEY, storedText(storedItems));
     return true;
   }
 

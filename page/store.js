@@ -3,6 +3,52 @@
 // once at start-up and written once per finished quiz.
 "use strict";
 
+// The page's local storage, each access guarded: a browser may refuse the
+// storage itself, a read or a write (quota, privacy settings), and none of
+// that may stop the page.
+const QuilloStorage = (() => {
+  function storage() {
+    try {
+      return window.localStorage;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // The stored text under a key, or null when there is none or it cannot be read.
+  function readText(key) {
+    const ls = storage();
+    try {
+      return ls ? ls.getItem(key) : null;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  function trySetItem(key, text) {
+    const ls = storage();
+    if (!ls) return false;
+    try {
+      ls.setItem(key, text);
+      return true;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  function tryRemoveItem(key) {
+    const ls = storage();
+    if (!ls) return;
+    try {
+      ls.removeItem(key);
+    } catch (e) {
+      // nothing to free
+    }
+  }
+
+  return { available: () => storage() !== null, readText, trySetItem, tryRemoveItem };
+})();
+
 const QuilloStore = (() => {
   const STORE_KEY = "quillo_v1";
   // A stored value that cannot be read is copied here before the first write
@@ -15,14 +61,6 @@ const QuilloStore = (() => {
   // freed any. Other stored data (the mistake notebook) gives way to the
   // progress.
   let makeRoom = null;
-
-  function storage() {
-    try {
-      return window.localStorage;
-    } catch (e) {
-      return null;
-    }
-  }
 
   function isObject(value) {
     return value !== null && typeof value === "object" && !Array.isArray(value);
@@ -58,13 +96,7 @@ const QuilloStore = (() => {
   function loadStore() {
     store = {};
     unreadableText = null;
-    const ls = storage();
-    let text = null;
-    try {
-      text = ls ? ls.getItem(STORE_KEY) : null;
-    } catch (e) {
-      text = null;
-    }
+    const text = QuilloStorage.readText(STORE_KEY);
     if (text === null) return store;
     let parsed;
     try {
@@ -81,15 +113,6 @@ const QuilloStore = (() => {
     return store;
   }
 
-  function trySetItem(ls, key, text) {
-    try {
-      ls.setItem(key, text);
-      return true;
-    } catch (e) {
-      return false;
-    }
-  }
-
   // The progress is written whatever becomes of the backup. The backup is
   // tried first, so the unreadable value is kept while it still can be; when
   // the quota refuses it, it is tried once more after the progress has
@@ -98,15 +121,14 @@ const QuilloStore = (() => {
   // current.
   function saveStore(next) {
     store = next;
-    const ls = storage();
-    if (!ls) return;
+    if (!QuilloStorage.available()) return;
     const backup = unreadableText;
     unreadableText = null;
-    const backedUp = backup === null || trySetItem(ls, BACKUP_KEY, backup);
+    const backedUp = backup === null || QuilloStorage.trySetItem(BACKUP_KEY, backup);
     const text = JSON.stringify(next);
-    let written = trySetItem(ls, STORE_KEY, text);
-    while (!written && makeRoom && makeRoom()) written = trySetItem(ls, STORE_KEY, text);
-    if (!backedUp) trySetItem(ls, BACKUP_KEY, backup);
+    let written = QuilloStorage.trySetItem(STORE_KEY, text);
+    while (!written && makeRoom && makeRoom()) written = QuilloStorage.trySetItem(STORE_KEY, text);
+    if (!backedUp) QuilloStorage.trySetItem(BACKUP_KEY, backup);
   }
 
   function totals() {

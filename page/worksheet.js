@@ -111,16 +111,7 @@ const QuilloWorksheet = (() => {
       if (field) field.focus();
       return;
     }
-    const s = state.setup;
-    const args = {
-      subject: state.subject,
-      edition: s.edition,
-      grade: s.grade,
-      tier: s.tier,
-      quizType: s.quizType,
-      unit: s.unit,
-      count: inputs.count,
-    };
+    const args = setupArgs({ count: inputs.count });
     if (inputs.seed !== null) args.seed = inputs.seed;
     busy = true;
     showMessage(TEXT.busy);

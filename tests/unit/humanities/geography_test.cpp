@@ -161,7 +161,7 @@ TEST(GeographyTablesTest, FactTablesHaveTheirRowsInForm) {
   const std::vector<std::tuple<std::string, std::span<const GeographyFact>, std::size_t>> tables = {
       {"EARTH7", EARTH7(), 19},    {"SUNLIGHT", SUNLIGHT(), 8},  {"CHINA8", CHINA8(), 22},
       {"CLIMATE8", CLIMATE8(), 9}, {"WORLD9", WORLD9(), 53},     {"NATURAL10", NATURAL10(), 15},
-      {"HUMAN11", HUMAN11(), 37},   {"REGION12", REGION12(), 49},
+      {"HUMAN11", HUMAN11(), 37},  {"REGION12", REGION12(), 49},
   };
   for (const auto& [name, rows, count] : tables) {
     EXPECT_EQ(rows.size(), count) << name;

@@ -90,7 +90,7 @@ TEST(HistoryTablesTest, FactTablesHaveTheirRowsInForm) {
       {"HISTORY_SENSE", HISTORY_SENSE()},
   };
   const std::map<std::string, std::size_t> rowCounts = {
-      {"ANCIENT7", 30},       {"MODERN8", 27}, {"WORLD9", 37},       {"INST10", 57},
+      {"ANCIENT7", 30},       {"MODERN8", 27}, {"WORLD9", 37},        {"INST10", 57},
       {"MODERN_WORLD11", 56}, {"CHINA12", 43}, {"HISTORY_SENSE", 14},
   };
   for (const auto& [name, rows] : tables) {

@@ -30,32 +30,6 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
-std::string escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 // The items in the order the sheet numbers them: fill-ins, choices, then
 // true/false statements, each group in quiz order.
 std::vector<Json> numberedOrder(const Json& items) {
@@ -105,18 +79,18 @@ TEST(Worksheet, HoldsTheQuizOfItsSeedWithEveryQuestionAndKey) {
         // Blanks are widened on paper, so compare the text before the first one.
         std::string question = item["question"];
         std::string lead = question.substr(0, std::min(question.find("_"), question.find("（")));
-        EXPECT_NE(body.find(escaped(lead)), std::string::npos) << question;
+        EXPECT_NE(body.find(escapeHtml(lead)), std::string::npos) << question;
       }
       std::string answer = item["answer"];
-      std::string expected = escaped(answer);
+      std::string expected = escapeHtml(answer);
       if (item["type"] == "choice") {
         auto options = item["options"].get<std::vector<std::string>>();
         auto at = std::find(options.begin(), options.end(), answer) - options.begin();
         expected = std::string(1, static_cast<char>('A' + at)) + "．" + expected;
-        EXPECT_NE(body.find("<b>" + expected.substr(0, 1) + ".</b> " + escaped(answer)),
+        EXPECT_NE(body.find("<b>" + expected.substr(0, 1) + ".</b> " + escapeHtml(answer)),
                   std::string::npos);
       } else if (item["type"] == "judge" && answer == "错") {
-        expected = "错（" + escaped(item["truth"].get<std::string>()) + "）";
+        expected = "错（" + escapeHtml(item["truth"].get<std::string>()) + "）";
       }
       EXPECT_EQ(keys[i].substr(0, expected.size()), expected) << "key " << number;
     }
