@@ -415,7 +415,7 @@ async function quizAvailable() {
 
 function availableHint(available, setup) {
   const type = (catalog.quizTypes || []).find((t) => t.value === setup.quizType);
-  const noun = setup.quizType === "mix" || !type ? "题" : type.label;
+  const noun = setup.quizType === "mix" || !type ? "题目" : type.label;
   let text;
   // Below the ceiling the figure comes from sample builds, so it is "about".
   if (available === 0) text = `⚠️ 当前设置暂无可出的${noun}，请换个题型、年级、单元或难度`;

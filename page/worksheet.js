@@ -47,15 +47,18 @@ const QuilloWorksheet = (() => {
       `<input id="ws-seed" type="text" inputmode="numeric" maxlength="9" placeholder="${TEXT.seedHint}" value="${escapeText(typed.seed)}"></label>` +
       `<button type="button" class="btn" id="btn-worksheet" data-act="worksheet">${TEXT.button}</button>` +
       `</div>` +
-      `<div class="ws-panel-msg" id="ws-msg" role="alert">${escapeText(message)}</div>` +
+      `<div class="ws-panel-msg${message === TEXT.busy ? " busy" : ""}" id="ws-msg" role="alert">${escapeText(message)}</div>` +
       `</div>`
     );
   }
 
+  // A progress note is drawn plain; any other message is an error.
   function showMessage(text) {
     message = text;
     const box = document.getElementById("ws-msg");
-    if (box) box.textContent = text;
+    if (!box) return;
+    box.textContent = text;
+    box.classList.toggle("busy", text === TEXT.busy);
   }
 
   // The count and seed as numbers, or the message that says what is wrong.

@@ -198,7 +198,7 @@ test("a setup that gives fewer items than chosen says so", async () => {
       route.fulfill({ status: 200, contentType: "application/json", body: '{"available":7,"ceiling":100}' }),
     );
     await pickSubject(page, "math");
-    assert.equal(await page.textContent("#available-hint"), availableText(7, 20, "题"));
+    assert.equal(await page.textContent("#available-hint"), availableText(7, 20, "题目"));
     assert.match(await page.getAttribute("#available-hint", "class"), /\bwarn\b/);
     assert.equal(await page.isDisabled("#btn-start"), false);
   });
@@ -214,7 +214,7 @@ test("a setup that gives nothing cannot be started", async () => {
       if (request.url().endsWith("/api/build_quiz")) built = true;
     });
     await pickSubject(page, "math");
-    assert.match(await page.textContent("#available-hint"), /^⚠️ 当前设置暂无可出的题/);
+    assert.equal(await page.textContent("#available-hint"), "⚠️ 当前设置暂无可出的题目，请换个题型、年级、单元或难度");
     assert.equal(await page.isDisabled("#btn-start"), true);
     await page.click("#btn-start", { force: true });
     await page.keyboard.press("Enter");
