@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/text.h"
 #include "generators/math/display_parts.h"
+#include "generators/shared/numeric.h"
 #include "quiz/curriculum.h"
 #include "quiz/registry.h"
 
@@ -24,8 +25,6 @@ constexpr int WIDE_QUESTION = 100;
 constexpr int OPTION_EXTRA = 6;
 
 constexpr std::array<const char*, 4> OPTION_LETTERS = {"A", "B", "C", "D"};
-constexpr std::array<const char*, 10> SECTION_NUMERALS = {"一", "二", "三", "四", "五",
-                                                          "六", "七", "八", "九", "十"};
 
 // The order and headings of the sheet's sections.
 struct Section {
@@ -349,7 +348,7 @@ Worksheet buildWorksheet(const WorksheetSetup& setup) {
   std::string questions;
   std::string key;
   int number = 0;
-  std::size_t sectionIndex = 0;
+  int sectionIndex = 0;
   for (const auto& section : SECTIONS) {
     std::vector<const QuizItem*> members;
     for (const auto& item : sheet.items) {
@@ -360,7 +359,7 @@ Worksheet buildWorksheet(const WorksheetSetup& setup) {
       if (ownType || stray) members.push_back(&item);
     }
     if (members.empty()) continue;
-    std::string heading = std::string(SECTION_NUMERALS[sectionIndex++]) + "、" + section.heading;
+    std::string heading = chineseNumeral(++sectionIndex) + "、" + section.heading;
     questions += "<section class=\"ws-part\"><div class=\"ws-part-title\">" + heading + "（共 " +
                  std::to_string(members.size()) + " 题）</div><div class=\"ws-list\">";
     key += "<div class=\"ws-part-title\">" + heading + "</div><div class=\"ws-key-list\">";

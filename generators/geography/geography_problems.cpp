@@ -1,6 +1,5 @@
 #include "generators/geography/geography_problems.h"
 
-#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "generators/geography/geography_tables.h"
+#include "generators/shared/numeric.h"
 
 namespace quillo::geography {
 
@@ -89,9 +89,7 @@ namespace {
 
 // Time zones are named with Chinese numerals, as textbooks write them: 东八区, 西五区.
 std::string zoneName(const char* side, int zone) {
-  static constexpr std::array<const char*, 13> numerals = {
-      "", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
-  return std::string(side) + numerals.at(static_cast<std::size_t>(zone)) + "区";
+  return std::string(side) + chineseNumeral(zone) + "区";
 }
 
 }  // namespace

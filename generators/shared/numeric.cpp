@@ -40,6 +40,17 @@ std::string sub(long long n) {
   return mapDigits(n, DIGITS, "₋");
 }
 
+std::string chineseNumeral(int n) {
+  static const char* const DIGITS[10] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+  if (n < 1 || n > 99) return "";
+  int tens = n / 10;
+  int ones = n % 10;
+  std::string out;
+  if (tens > 1) out += DIGITS[tens];
+  if (tens > 0) out += "十";
+  return out + DIGITS[ones];
+}
+
 std::string par(long long n) {
   return n < 0 ? "(" + std::to_string(n) + ")" : std::to_string(n);
 }

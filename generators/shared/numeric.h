@@ -21,6 +21,9 @@ long long lcm(long long a, long long b);
 std::string sup(long long n);
 // The decimal form of n in subscript characters ("₁₂", "₋₃").
 std::string sub(long long n);
+// n from 1 to 99 in Chinese numerals, as ordinals are written in Chinese
+// text ("八", "十二", "二十"); empty outside that range.
+std::string chineseNumeral(int n);
 // A negative number in parentheses ("(-5)"), any other number plain.
 std::string par(long long n);
 

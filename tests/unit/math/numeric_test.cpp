@@ -147,5 +147,12 @@ TEST(NumericTest, Permutations) {
   EXPECT_EQ(perm(20, 20), 2432902008176640000);
 }
 
+TEST(NumericTest, ChineseNumerals) {
+  const std::vector<std::pair<int, std::string>> cases = {
+      {1, "一"},    {8, "八"},      {10, "十"},     {11, "十一"}, {12, "十二"},
+      {20, "二十"}, {23, "二十三"}, {99, "九十九"}, {0, ""},      {100, ""}};
+  for (const auto& [n, text] : cases) EXPECT_EQ(chineseNumeral(n), text) << n;
+}
+
 }  // namespace
 }  // namespace quillo
