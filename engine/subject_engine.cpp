@@ -34,6 +34,12 @@ GradeEntry gradeShell(const std::string& value) {
   return GradeEntry{value, value, "", {}};
 }
 
+GradeEntry gradeOf(const std::string& value, std::vector<TypeEntry> types) {
+  GradeEntry entry = gradeShell(value);
+  entry.types = std::move(types);
+  return entry;
+}
+
 std::vector<Edition> buildEditions(const std::vector<GradeEntry>& base,
                                    const std::vector<EditionPlan>& plans) {
   // The first entry met for a key serves grades that borrow the key.

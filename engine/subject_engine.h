@@ -2,6 +2,7 @@
 // editions, and the common driver that draws problems from them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,12 +12,15 @@
 
 namespace quillo {
 
-using Generator = RawProblem (*)(Random&);
+// A generator draws one problem. It may be a plain function or a callable
+// bound to its table (see generators/shared/fact_problem.h), so a type whose
+// problems come straight from a table needs no forwarding function.
+using Generator = std::function<RawProblem(Random&)>;
 
 struct TypeEntry {
   std::string key;
   std::string label;
-  Generator gen = nullptr;
+  Generator gen;
   int difficulty = 1;
 };
 
@@ -49,6 +53,9 @@ struct SubjectEngine {
 
 // The label and stage every engine gives a grade id ("g1" → "一年级", "小学").
 GradeEntry gradeShell(const std::string& value);
+
+// A grade of an engine's registry: its shell with these types.
+GradeEntry gradeOf(const std::string& value, std::vector<TypeEntry> types);
 
 // Derives one edition per plan from the base registry.
 std::vector<Edition> buildEditions(const std::vector<GradeEntry>& base,

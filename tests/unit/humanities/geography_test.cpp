@@ -56,7 +56,9 @@ TEST(GeographyEngineTest, XiangjiaoAndZhongtuTeachWorldGeographyInGradeSeven) {
   const TypeEntry& world = geographyProblems().grades[2].types[0];
   for (const std::string edition : {"xj", "zt"}) {
     EXPECT_EQ(keysAndTiers(gradeOf(edition, "g7")), gradeSeven) << edition;
-    EXPECT_EQ(gradeOf(edition, "g7").types[3].gen, world.gen) << edition;
+    Random borrowed(7), own(7);
+    EXPECT_EQ(gradeOf(edition, "g7").types[3].gen(borrowed).question, world.gen(own).question)
+        << edition;
     EXPECT_EQ(keysAndTiers(gradeOf(edition, "g8")), (Keys{{"chinaGeo", 1}, {"climate", 1}}));
     EXPECT_EQ(keysAndTiers(gradeOf(edition, "g9")), (Keys{{"worldGeo", 1}}));
   }
