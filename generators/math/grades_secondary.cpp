@@ -9,7 +9,7 @@ namespace quillo::math {
 namespace {
 
 // Every problem carries the other exact forms its answer may be written in.
-template <Generator generate>
+template <RawProblem (*generate)(Random&)>
 RawProblem accepting(Random& random) {
   return withAcceptedForms(generate(random));
 }
