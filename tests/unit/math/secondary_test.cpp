@@ -25,6 +25,7 @@
 #include "generators/math/secondary_answers.h"
 #include "generators/math/secondary_content.h"
 #include "generators/math/secondary_generators.h"
+#include "tests/support/draw_function.h"
 
 namespace quillo::math {
 namespace {
@@ -1302,7 +1303,9 @@ TEST(MathEditionsTest, EditionsRearrangeOnlyThePlannedGrades) {
     for (const auto& g : e.grades) {
       for (const auto& type : g.types) {
         if (type.key == "unit" && (g.value == "g2" || g.value == "g3")) {
-          EXPECT_EQ(type.gen, registered(g.value, "unit")->gen) << e.value << " " << g.value;
+          ASSERT_NE(testing::functionOf(type), nullptr) << e.value << " " << g.value;
+          EXPECT_EQ(testing::functionOf(type), testing::functionOf(*registered(g.value, "unit")))
+              << e.value << " " << g.value;
         }
       }
     }

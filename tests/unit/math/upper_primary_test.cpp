@@ -542,7 +542,7 @@ std::optional<Rational> sideAt(const std::string& side, Rational x) {
 
 TEST(UpperPrimaryTest, EquationRootsSatisfyTheirEquation) {
   static const std::regex ROOT(R"(x = (\d+))");
-  for (Generator gen : {g5Equation, g5Equation2}) {
+  for (RawProblem (*gen)(Random&) : {g5Equation, g5Equation2}) {
     std::set<std::string> shapes;
     for (const auto& problem : draws(gen)) {
       SCOPED_TRACE(problem.question + " → " + problem.answer);
