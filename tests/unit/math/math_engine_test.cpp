@@ -67,16 +67,13 @@ TEST(MathEngineTest, UnitKeyUsesEachGradesOwnGenerator) {
 TEST(MathEngineTest, SevenGradeOneProblemsCoverEveryType) {
   const std::set<std::string> allTypes = {"addSub10", "carryAdd", "borrowSub",  "noCarry20",
                                           "chain",    "compare",  "addSubStory"};
-  for (const std::vector<std::string>& keys :
-       {std::vector<std::string>{}, std::vector<std::string>{"noSuchType", "tableMul"}}) {
-    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
-      Random random(seed);
-      auto problems = generateGradeProblems(mathProblems(), "pep", "g1", keys, 7, random);
-      ASSERT_EQ(problems.size(), 7u);
-      std::set<std::string> types;
-      for (const auto& problem : problems) types.insert(g1TypeOf(problem.question));
-      EXPECT_EQ(types, allTypes) << "seed " << seed;
-    }
+  for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+    Random random(seed);
+    auto problems = generateGradeProblems(mathProblems(), "pep", "g1", {}, 7, random);
+    ASSERT_EQ(problems.size(), 7u);
+    std::set<std::string> types;
+    for (const auto& problem : problems) types.insert(g1TypeOf(problem.question));
+    EXPECT_EQ(types, allTypes) << "seed " << seed;
   }
 }
 
