@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/text.h"
+#include "engine/unit_spellings.h"
 
 namespace quillo {
 
@@ -99,68 +100,6 @@ char32_t superscriptOf(char32_t c) {
   }
 }
 
-// Unit tails written differently but meaning the same unit, each mapped to one
-// spelling. Only a whole tail after a number is looked up.
-struct UnitSpelling {
-  std::u32string_view spelling;
-  std::u32string_view canonical;
-};
-
-const UnitSpelling UNIT_SPELLINGS[] = {
-    {U"千米/小时", U"km/h"},
-    {U"千米/时", U"km/h"},
-    {U"千米每小时", U"km/h"},
-    {U"米/秒", U"m/s"},
-    {U"米每秒", U"m/s"},
-    {U"千克", U"kg"},
-    {U"克", U"g"},
-    {U"千米", U"km"},
-    {U"米", U"m"},
-    {U"分米", U"dm"},
-    {U"厘米", U"cm"},
-    {U"毫米", U"mm"},
-    {U"平方米", U"m²"},
-    {U"平方分米", U"dm²"},
-    {U"平方厘米", U"cm²"},
-    {U"立方米", U"m³"},
-    {U"立方分米", U"dm³"},
-    {U"立方厘米", U"cm³"},
-    {U"升", U"l"},
-    {U"毫升", U"ml"},
-    {U"秒", U"s"},
-    {U"牛", U"n"},
-    {U"牛顿", U"n"},
-    {U"焦", U"j"},
-    {U"焦耳", U"j"},
-    {U"瓦", U"w"},
-    {U"瓦特", U"w"},
-    {U"千瓦", U"kw"},
-    {U"伏", U"v"},
-    {U"伏特", U"v"},
-    {U"安", U"a"},
-    {U"安培", U"a"},
-    {U"欧", U"ω"},
-    {U"欧姆", U"ω"},
-    {U"帕", U"pa"},
-    {U"帕斯卡", U"pa"},
-    {U"千克/立方米", U"kg/m³"},
-    {U"克/立方厘米", U"g/cm³"},
-    {U"千瓦时", U"kw·h"},
-    {U"度", U"kw·h"},
-    {U"kwh", U"kw·h"},
-    {U"摩尔", U"mol"},
-};
-
-// Latin unit tails that may follow a bare number; any other tail starting
-// with a letter is a variable or the imaginary unit, part of the value.
-const std::u32string_view LATIN_UNITS[] = {
-    U"km/h", U"m/s",   U"m/s²",     U"kg",   U"g",   U"km",    U"m",     U"dm",  U"cm",
-    U"mm",   U"m²",    U"dm²",      U"cm²",  U"m³",  U"dm³",   U"cm³",   U"l",   U"ml",
-    U"s",    U"h",     U"min",      U"n",    U"j",   U"w",     U"kw",    U"v",   U"a",
-    U"pa",   U"kg/m³", U"g/cm³",    U"kw·h", U"mol", U"g/mol", U"mol/l", U"k",   U"hz",
-    U"t",    U"n/kg",  U"j/(kg·℃)", U"ma",   U"kpa", U"mpa",   U"kj",    U"mm²",
-};
-
 bool isDashLike(char32_t c) {
   return c == U'—' || c == U'–' || c == U'―' || c == U'~' || c == U'～' || c == U'－' || c == U'-';
 }
@@ -183,22 +122,25 @@ std::size_t leadingNumberEnd(const std::u32string& text) {
   return i == runStart || !digit ? 0 : i;
 }
 
-// The comparison key of a fill-in answer: the normalised text with every
-// difference that carries no meaning removed, so that both sides can be
-// compared as they are meant (see fillInKey in the header).
-std::u32string fillInKeyOf(const std::u32string& normalised) {
+// Characters typed differently but meaning the same one: full-width ASCII
+// from a Chinese input method, subscript digits (H2SO4 is H₂SO₄), case; book
+// title marks carry nothing.
+std::u32string foldCharacters(const std::u32string& normalised) {
   std::u32string text;
   text.reserve(normalised.size());
   for (char32_t c : normalised) {
-    // Full-width ASCII from a Chinese input method is the same character.
     if (c >= 0xFF01 && c <= 0xFF5E && c != U'～' && c != U'－') c -= 0xFEE0;
     if (c == U'《' || c == U'》') continue;
-    // Subscript digits are typed as plain digits: H2SO4 is H₂SO₄.
     if (c >= U'₀' && c <= U'₉') c = U'0' + (c - U'₀');
     text.push_back(c);
   }
-  text = lowerCase(text);
+  return lowerCase(text);
+}
 
+// Signs typed in ASCII or in several ways, each read as one sign: "->" and
+// "=>" as "→", "*" (and "x" before "10") as "×", "^8" as "⁸", the remainder
+// forms as "余", the range and link dashes as "—".
+std::u32string readSigns(const std::u32string& text) {
   std::u32string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -260,49 +202,57 @@ std::u32string fillInKeyOf(const std::u32string& normalised) {
     }
     out.push_back(c);
   }
+  return out;
+}
 
-  // Spaces mean something only between two words or two numbers.
+// Spaces mean something only between two words or two numbers.
+std::u32string dropLooseSpaces(const std::u32string& text) {
   std::u32string spaced;
-  spaced.reserve(out.size());
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    if (out[i] == U' ' && !spaced.empty() && i + 1 < out.size()) {
+  spaced.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == U' ' && !spaced.empty() && i + 1 < text.size()) {
       char32_t before = spaced.back();
-      char32_t after = out[i + 1];
+      char32_t after = text[i + 1];
       bool words = isWordLetter(before) && isWordLetter(after);
       bool numbers = isAsciiDigit(before) && isAsciiDigit(after);
       if (!words && !numbers) continue;
     }
-    spaced.push_back(out[i]);
+    spaced.push_back(text[i]);
   }
+  return spaced;
+}
 
-  // Punctuation inside a fixed phrase of Chinese words carries no meaning.
+// Punctuation inside a fixed phrase of Chinese words carries no meaning.
+std::u32string dropPhrasePunctuation(const std::u32string& text) {
   std::u32string phrase;
-  phrase.reserve(spaced.size());
-  for (std::size_t i = 0; i < spaced.size(); ++i) {
-    if (isPhrasePunctuation(spaced[i]) && !phrase.empty() && isCjkIdeograph(phrase.back()) &&
-        i + 1 < spaced.size() && isCjkIdeograph(spaced[i + 1])) {
+  phrase.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (isPhrasePunctuation(text[i]) && !phrase.empty() && isCjkIdeograph(phrase.back()) &&
+        i + 1 < text.size() && isCjkIdeograph(text[i + 1])) {
       continue;
     }
-    phrase.push_back(spaced[i]);
-  }
-
-  // One spelling per unit in a "number unit" answer.
-  std::size_t numberEnd = leadingNumberEnd(phrase);
-  if (numberEnd > 0 && numberEnd < phrase.size()) {
-    std::u32string_view tail = std::u32string_view(phrase).substr(numberEnd);
-    for (const auto& unit : UNIT_SPELLINGS) {
-      if (tail == unit.spelling)
-        return phrase.substr(0, numberEnd) + std::u32string(unit.canonical);
-    }
+    phrase.push_back(text[i]);
   }
   return phrase;
 }
 
-bool isLatinUnit(std::u32string_view tail) {
-  for (auto unit : LATIN_UNITS) {
-    if (tail == unit) return true;
-  }
-  return false;
+// One spelling per unit in a "number unit" answer.
+std::u32string spellUnitOneWay(std::u32string text) {
+  std::size_t numberEnd = leadingNumberEnd(text);
+  if (numberEnd == 0 || numberEnd == text.size()) return text;
+  auto canonical = canonicalUnit(std::u32string_view(text).substr(numberEnd));
+  if (!canonical) return text;
+  text.resize(numberEnd);
+  text += *canonical;
+  return text;
+}
+
+// The comparison key of a fill-in answer: the normalised text with every
+// difference that carries no meaning removed, so that both sides can be
+// compared as they are meant (see fillInKey in the header).
+std::u32string fillInKeyOf(const std::u32string& normalised) {
+  return spellUnitOneWay(
+      dropPhrasePunctuation(dropLooseSpaces(readSigns(foldCharacters(normalised)))));
 }
 
 // The bare-number rule on two keys: the answer's leading number alone counts

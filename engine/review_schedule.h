@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/calendar_date.h"
+
 namespace quillo {
 
 // Days until the next review for boxes 1 to 5.
@@ -30,8 +32,8 @@ struct ReviewState {
 // - any answer dated before `last` (the machine's date went backwards): the
 //   box is kept and re-anchored at today, so the item is never lost and never
 //   left waiting for a date the clock may not reach again.
-// Returns nothing when a date is not a real "YYYY-MM-DD" date or the box is
-// outside 1 to REVIEW_LAST_BOX.
+// Returns nothing when a date is not a calendar date (see calendar_date.h) or
+// the box is outside 1 to REVIEW_LAST_BOX.
 std::optional<ReviewState> reviewStep(int box, const std::string& last, bool correct,
                                       const std::string& today);
 
@@ -39,8 +41,5 @@ std::optional<ReviewState> reviewStep(int box, const std::string& last, bool cor
 // review lies after today (the date went backwards). Invalid dates count as
 // due, so a damaged record is shown rather than hidden for good.
 bool reviewIsDue(const std::string& last, const std::string& due, const std::string& today);
-
-// Whether a text is a real calendar date written "YYYY-MM-DD" (years 2000–2199).
-bool isCalendarDate(const std::string& text);
 
 }  // namespace quillo

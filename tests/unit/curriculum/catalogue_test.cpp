@@ -26,39 +26,30 @@ const std::set<std::string> FACT_ONLY_UNITS = {"p8a4", "p9b2", "c9a1", "c9a2", "
 const std::set<std::string> FACT_AIDED_UNITS = {"p8a2", "p8a3", "p8a5", "p8b2",
                                                 "p9a2", "c9a5", "c9b1"};
 
-TEST(CurriculumCatalogue, HoldsEveryUnitOfEveryGradeAndSemester) {
-  struct Expected {
-    std::string subject;
-    std::string grade;
-    std::size_t first;   // units of "上"
-    std::size_t second;  // units of "下"
-  };
-  const std::vector<Expected> expected = {
-      {"math", "g1", 3, 2},    {"math", "g2", 3, 3},    {"math", "g3", 7, 4},
-      {"math", "g4", 4, 8},    {"math", "g5", 5, 6},    {"math", "g6", 4, 3},
-      {"math", "g7", 4, 1},    {"math", "g8", 3, 4},    {"math", "g9", 4, 3},
-      {"physics", "g8", 5, 3}, {"physics", "g9", 3, 3}, {"chemistry", "g9", 7, 4},
-  };
-
-  std::size_t grades = 0;
-  for (const auto& [subject, bySubject] : CURRICULUM()) grades += bySubject.size();
-  EXPECT_EQ(grades, expected.size());
-
-  std::map<std::string, std::size_t> perSubject;
-  for (const auto& want : expected) {
-    SCOPED_TRACE(want.subject + " " + want.grade);
-    const auto semesters = unitSemestersFor(want.subject, want.grade);
-    ASSERT_EQ(semesters.size(), 2u);
-    EXPECT_EQ(semesters[0].s, "上");
-    EXPECT_EQ(semesters[1].s, "下");
-    EXPECT_EQ(semesters[0].units.size(), want.first);
-    EXPECT_EQ(semesters[1].units.size(), want.second);
-    perSubject[want.subject] += semesters[0].units.size() + semesters[1].units.size();
+// Whatever units a teacher adds: a subject's curriculum runs over a
+// contiguous range of grades, every one with units in both semesters, and no
+// row of the table is lost on the way into the catalogue.
+TEST(CurriculumCatalogue, EveryGradeHasUnitsInBothSemestersAndNoRowIsLost) {
+  std::size_t units = 0;
+  for (const auto& [subject, bySubject] : CURRICULUM()) {
+    std::vector<int> grades;
+    for (const auto& [grade, stored] : bySubject) {
+      SCOPED_TRACE(subject + " " + grade);
+      ASSERT_TRUE(gradeNumber(grade).has_value());
+      grades.push_back(*gradeNumber(grade));
+      const auto semesters = unitSemestersFor(subject, grade);
+      ASSERT_EQ(semesters.size(), 2u);
+      EXPECT_EQ(semesters[0].s, "上");
+      EXPECT_EQ(semesters[1].s, "下");
+      for (const auto& semester : semesters) {
+        EXPECT_FALSE(semester.units.empty()) << semester.s;
+        units += semester.units.size();
+      }
+    }
+    std::sort(grades.begin(), grades.end());
+    EXPECT_EQ(grades.back() - grades.front() + 1, static_cast<int>(grades.size())) << subject;
   }
-  EXPECT_EQ(perSubject["math"], 71u);
-  EXPECT_EQ(perSubject["physics"], 14u);
-  EXPECT_EQ(perSubject["chemistry"], 11u);
-  EXPECT_EQ(CURRICULUM_ROWS().size(), 96u);
+  EXPECT_EQ(units, CURRICULUM_ROWS().size());
 }
 
 TEST(CurriculumCatalogue, KeysAreUniqueAndFollowSubjectGradeSemesterPosition) {
@@ -78,7 +69,7 @@ TEST(CurriculumCatalogue, KeysAreUniqueAndFollowSubjectGradeSemesterPosition) {
       }
     }
   }
-  EXPECT_EQ(seen.size(), 96u);
+  EXPECT_EQ(seen.size(), CURRICULUM_ROWS().size());
 }
 
 TEST(CurriculumCatalogue, EveryUnitHasASource) {

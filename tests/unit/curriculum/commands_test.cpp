@@ -15,7 +15,7 @@ TEST(CurriculumCommands, UnitsListsSemestersWithUnitsAndOmitsAbsentLists) {
   ASSERT_EQ(semesters.size(), 2u);
   EXPECT_EQ(semesters[0]["s"], "上");
   EXPECT_EQ(semesters[1]["s"], "下");
-  ASSERT_EQ(semesters[1]["units"].size(), 3u);
+  ASSERT_GE(semesters[1]["units"].size(), 3u);
 
   EXPECT_EQ(
       semesters[0]["units"][1],

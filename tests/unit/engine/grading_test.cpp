@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text.h"
+#include "engine/unit_spellings.h"
 #include "tests/support/commands.h"
 
 namespace quillo {
@@ -157,6 +159,21 @@ TEST(FillInGrading, AcceptsListedAlternativesAndSetsInAnyOrder) {
   QuizItem choice = itemOf("choice", "碘液");
   choice.accepted = {"碘"};
   EXPECT_FALSE(checkAnswer(choice, "碘"));
+}
+
+// Every row of the unit table, whichever a teacher adds: the spelling and its
+// canonical form answer each other after a number, and the number alone still
+// answers (a canonical spelling in Latin letters must be a Latin unit too).
+TEST(FillInGrading, EveryUnitSpellingAnswersItsCanonicalFormAndTheBareNumber) {
+  for (const auto& unit : UNIT_SPELLINGS()) {
+    const std::string spelling = toUtf8(unit.spelling);
+    const std::string canonical = toUtf8(unit.canonical);
+    SCOPED_TRACE(spelling + " = " + canonical);
+    EXPECT_TRUE(isCorrect("3 " + spelling, "3 " + canonical));
+    EXPECT_TRUE(isCorrect("3 " + canonical, "3 " + spelling));
+    EXPECT_TRUE(isCorrect("3", "3 " + spelling));
+    EXPECT_FALSE(isCorrect("4 " + canonical, "3 " + spelling));
+  }
 }
 
 TEST(StrictGrading, ChoiceAndJudgeNeedTheWholeAnswer) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "api/dispatcher.h"
 #include "bank/exam_bank.h"
 #include "tests/support/commands.h"
@@ -19,11 +22,15 @@ QuizItem itemWithQuestion(const std::vector<QuizItem>& items, const std::string&
 
 TEST(BankFor, MixedGradeEightTakesEverySubjectInBankOrder) {
   const auto items = bankFor(std::nullopt, "g8");
-  ASSERT_EQ(items.size(), 28u);
   std::vector<std::string> expected;
+  std::set<std::string> subjects;
   for (const auto& entry : EXAM_BANK()) {
-    if (entry.grade == "g8") expected.push_back(entry.question);
+    if (entry.grade != "g8") continue;
+    expected.push_back(entry.question);
+    subjects.insert(entry.subject);
   }
+  // The mixed challenge draws on more than one subject's rows of a grade.
+  ASSERT_GT(subjects.size(), 1u);
   std::vector<std::string> actual;
   for (const auto& item : items) {
     actual.push_back(item.question);
@@ -142,7 +149,7 @@ std::vector<std::string> keysOf(const Json& object) {
 TEST(BankForCommand, ItemsInBankOrderWithMembersInDisplayOrder) {
   const Json items = callOk("bank_for", {{"subject", nullptr}, {"grade", "g8"}});
   ASSERT_TRUE(items.is_array());
-  ASSERT_EQ(items.size(), 28u);
+  ASSERT_EQ(items.size(), bank::bankFor(std::nullopt, "g8").size());
 
   const Json& fill = items[0];
   EXPECT_EQ(keysOf(fill),
@@ -164,8 +171,12 @@ TEST(BankForCommand, ItemsInBankOrderWithMembersInDisplayOrder) {
 
 TEST(BankForCommand, OneSubjectOrNone) {
   const Json chinese = callOk("bank_for", {{"subject", "chinese"}, {"grade", "g6"}});
-  ASSERT_EQ(chinese.size(), 2u);
-  EXPECT_EQ(chinese[0], Json::parse(R"({"subject": "chinese", "type": "judge",
+  ASSERT_EQ(chinese.size(), bank::bankFor("chinese", "g6").size());
+  const auto stated = std::find_if(chinese.begin(), chinese.end(), [](const Json& item) {
+    return item["question"] == "“通过这次学习，使我的成绩提高了。”这句话没有语病。";
+  });
+  ASSERT_NE(stated, chinese.end());
+  EXPECT_EQ(*stated, Json::parse(R"({"subject": "chinese", "type": "judge",
                             "question": "“通过这次学习，使我的成绩提高了。”这句话没有语病。",
                             "answer": "错", "truth": "“通过……使……”导致句子缺少主语",
                             "options": ["对", "错"], "source": "期末常考·病句辨析", "bank": true,

@@ -5,7 +5,6 @@
 #include <numeric>
 #include <regex>
 #include <set>
-#include <tuple>
 
 #include "bank/exam_bank.h"
 #include "engine/text.h"
@@ -25,63 +24,45 @@ std::string categoryOf(const std::string& source) {
   return source.substr(0, source.find("·"));
 }
 
-TEST(ExamBankContents, SizesPerSubjectGradeAndForm) {
-  struct Row {
-    std::string subject, grade;
-    int fill, choice, judge;
-  };
-  // One subject per line: its grades with their fill-in / choice / true-false counts.
-  // clang-format off
-  const std::vector<Row> table = {
-      {"math", "g2", 2, 0, 0}, {"math", "g3", 6, 0, 0}, {"math", "g4", 8, 0, 0}, {"math", "g5", 10, 0, 0}, {"math", "g6", 10, 0, 0}, {"math", "g7", 4, 0, 0}, {"math", "g8", 4, 1, 0}, {"math", "g9", 5, 0, 0},
-      {"chinese", "g3", 1, 0, 1}, {"chinese", "g5", 1, 1, 0}, {"chinese", "g6", 0, 1, 1}, {"chinese", "g7", 2, 2, 0}, {"chinese", "g8", 0, 3, 2}, {"chinese", "g9", 1, 2, 1},
-      {"english", "g5", 0, 2, 0}, {"english", "g6", 1, 1, 0}, {"english", "g7", 0, 3, 0}, {"english", "g8", 1, 3, 0}, {"english", "g9", 0, 3, 0},
-      {"physics", "g8", 1, 3, 0}, {"physics", "g9", 3, 2, 0},
-      {"chemistry", "g9", 2, 4, 0},
-      {"biology", "g7", 1, 1, 1}, {"biology", "g8", 1, 2, 0},
-      {"history", "g7", 1, 1, 1}, {"history", "g8", 1, 2, 0}, {"history", "g9", 1, 1, 0},
-      {"geography", "g7", 1, 2, 0}, {"geography", "g8", 1, 1, 0},
-      {"politics", "g7", 0, 1, 1}, {"politics", "g8", 1, 1, 0}, {"politics", "g9", 0, 1, 0},
-  };
-  // clang-format on
-  using Key = std::pair<std::string, std::string>;
-  std::map<Key, std::tuple<int, int, int>> expected, actual;
-  for (const auto& row : table)
-    expected[{row.subject, row.grade}] = {row.fill, row.choice, row.judge};
-  for (const auto& entry : EXAM_BANK()) {
-    auto& [fill, choice, judge] = actual[{entry.subject, entry.grade}];
-    if (entry.form == "judge") {
-      ++judge;
-    } else if (!entry.options.empty()) {
-      ++choice;
-    } else {
-      ++fill;
-    }
-  }
-  EXPECT_EQ(actual, expected);
-  EXPECT_EQ(EXAM_BANK().size(), 122u);
+std::string formOf(const BankEntry& entry) {
+  if (entry.form == "judge") return "judge";
+  return entry.options.empty() ? "fill" : "choice";
 }
 
-TEST(ExamBankContents, TotalsByFormDifficultyAndCategory) {
-  std::map<std::string, int> forms, categories;
-  std::map<int, int> difficulties;
+// Whatever rows a teacher adds: every subject keeps questions of its own, and
+// the bank as a whole offers every form and every difficulty, so each quiz
+// type and tier can draw on it.
+TEST(ExamBankContents, EverySubjectFormAndDifficultyIsPresent) {
+  std::set<std::string> subjects, forms;
+  std::set<int> difficulties;
   for (const auto& entry : EXAM_BANK()) {
-    forms[entry.form == "judge" ? "judge" : entry.options.empty() ? "fill" : "choice"]++;
-    difficulties[entry.difficulty]++;
-    categories[categoryOf(entry.source)]++;
+    subjects.insert(entry.subject);
+    forms.insert(formOf(entry));
+    difficulties.insert(entry.difficulty);
   }
-  EXPECT_EQ(forms, (std::map<std::string, int>{{"fill", 70}, {"choice", 44}, {"judge", 8}}));
-  EXPECT_EQ(difficulties, (std::map<int, int>{{1, 60}, {2, 49}, {3, 13}}));
-  EXPECT_EQ(categories, (std::map<std::string, int>{{"期末常考", 53},
-                                                    {"中考高频", 39},
-                                                    {"应用题经典", 18},
-                                                    {"中考必背", 4},
-                                                    {"名著常考", 3},
-                                                    {"文言常考", 1},
-                                                    {"文学常识", 1},
-                                                    {"古诗鉴赏", 1},
-                                                    {"文言高频", 1},
-                                                    {"实验基本操作", 1}}));
+  EXPECT_EQ(subjects, std::set<std::string>(REGISTRY_ORDER.begin(), REGISTRY_ORDER.end()));
+  EXPECT_EQ(forms, (std::set<std::string>{"fill", "choice", "judge"}));
+  EXPECT_EQ(difficulties, (std::set<int>{1, 2, 3}));
+}
+
+// A label is a category and a topic ("中考高频·勾股定理"); the entrance-exam
+// categories belong to the junior middle-school grades that exam follows.
+TEST(ExamBankContents, SourceIsCategoryAndTopicWithEntranceExamOnlyInGradesSevenToNine) {
+  for (const auto& entry : EXAM_BANK()) {
+    SCOPED_TRACE(entry.question);
+    const std::size_t dot = entry.source.find("·");
+    ASSERT_NE(dot, std::string::npos) << entry.source;
+    const std::string category = categoryOf(entry.source);
+    const std::string topic = entry.source.substr(dot + std::string("·").size());
+    EXPECT_FALSE(category.empty()) << entry.source;
+    EXPECT_FALSE(topic.empty()) << entry.source;
+    EXPECT_EQ(trim(category), category) << entry.source;
+    EXPECT_EQ(trim(topic), topic) << entry.source;
+    if (category.starts_with("中考")) {
+      EXPECT_GE(gradeNumber(entry.grade), 7) << entry.source;
+      EXPECT_LE(gradeNumber(entry.grade), 9) << entry.source;
+    }
+  }
 }
 
 TEST(ExamBankContents, TierThreeIsFillInExceptOneObjectClauseTenseChoice) {

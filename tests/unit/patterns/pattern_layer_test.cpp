@@ -96,14 +96,12 @@ TEST(PatternRegistry, CurriculumGeneratorsAreOfferedForTheirGrade) {
 }
 
 TEST(PatternRegistry, IndexHoldsEveryGeneratorOnceUnderItsSubject) {
-  std::size_t total = 0;
   for (const auto& group : GEN_GROUPS()) {
+    EXPECT_FALSE(group.gens->empty()) << group.subject;
     const auto& index = GEN_INDEX().at(group.subject);
     EXPECT_EQ(index.size(), group.gens->size()) << group.subject << " has a repeated key";
     for (const auto& def : *group.gens) EXPECT_EQ(index.at(def.key), &def);
-    total += group.gens->size();
   }
-  EXPECT_EQ(total, 64u);
 }
 
 // The generators of a subject and grade, as (key, label), in registry order.

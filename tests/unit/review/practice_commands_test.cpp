@@ -54,7 +54,7 @@ TEST(BuildQuizTypes, RefusesTypesThatCannotBeDrawn) {
       {R"({"subject":"math","grade":"g3","types":[]})", "must not be empty"},
       {R"({"subject":"math","grade":"g3","types":"addSub"})", "types"},
       {R"({"subject":"mixed","grade":"g3","types":["addSub"]})", "mixed"},
-      {R"({"subject":"nope","grade":"g3","types":["addSub"]})", "unknown type"},
+      {R"({"subject":"nope","grade":"g3","types":["addSub"]})", "unknown subject \"nope\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);

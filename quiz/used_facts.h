@@ -1,0 +1,42 @@
+// The facts a quiz asks so far, so that no further item asks one of them
+// again in other words or gives its answer away. Assembly checks every
+// candidate with `has` and records every item it keeps with `add`.
+//
+// Two items ask one fact when, ignoring spaces and punctuation:
+// - their questions are the same, or one is the other's fill-in sentence with
+//   its blank (or its "什么") filled in, or a true/false item's statement;
+// - they share an answer that names one thing (a Chinese name of four
+//   characters or more), or a shorter answer and a long run of question words;
+// - one question quotes the other's long Chinese answer (a poem line, a named
+//   event).
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/quiz_item.h"
+
+namespace quillo {
+
+// Whether an answer is that of a true/false item ("对" or "错").
+bool isJudgeAnswer(const std::string& answer);
+
+class UsedFacts {
+ public:
+  bool has(const QuizItem& item) const;
+  void add(const QuizItem& item);
+  // Adds the item unless it asks a fact held already; whether it was added.
+  bool takeNew(const QuizItem& item);
+
+ private:
+  bool asksAnswered(const QuizItem& item) const;
+
+  std::set<std::string> keys_;
+  std::vector<std::string> texts_;
+  std::vector<std::string> answers_;
+  std::map<std::string, std::vector<std::u32string>> cores_;  // by fact answer
+};
+
+}  // namespace quillo
