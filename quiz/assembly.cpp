@@ -285,15 +285,9 @@ std::vector<std::string> typeKeysOf(const std::string& subjectKey, const std::st
   std::vector<std::string> keys;
   const Subject* subject = subjectOf(subjectKey);
   if (subject == nullptr) return keys;
-  const std::vector<GradeEntry>* grades = nullptr;
-  for (const auto& candidate : subject->engine->editions) {
-    if (candidate.value == edition) grades = &candidate.grades;
-  }
-  if (grades == nullptr) return keys;
-  for (const auto& entry : *grades) {
-    if (entry.value != grade) continue;
-    for (const auto& type : entry.types) keys.push_back(type.key);
-  }
+  const GradeLookup found = findGrade(*subject->engine, edition, grade);
+  if (found.grade == nullptr) return keys;
+  for (const auto& type : found.grade->types) keys.push_back(type.key);
   return keys;
 }
 
