@@ -11,7 +11,7 @@ import { storeFault } from "./store.js";
 
 export const NOTEBOOK_KEY = "quillo_notebook_v1";
 // An unreadable stored notebook is copied here before anything replaces it.
-export const BACKUP_KEY = "quillo_notebook_v1_backup";
+const BACKUP_KEY = "quillo_notebook_v1_backup";
 const VERSION = 1;
 // Bounds: the notebook drops the items closest to mastery (highest box,
 // then oldest) first; mastery drops the types answered longest ago.
@@ -21,7 +21,7 @@ const HISTORY = 20;
 // A type is weak below 60 % right over its recent answers, once it has at
 // least this many answers: fewer say too little to call it weak.
 const WEAK_BELOW = 0.6;
-export const WEAK_MIN_ANSWERS = 5;
+const WEAK_MIN_ANSWERS = 5;
 const BACKUP_FORMAT = "tovalin-quillo-backup";
 const BACKUP_VERSION = 1;
 export const MAX_BACKUP_BYTES = 8 * 1024 * 1024;

@@ -4,10 +4,10 @@
 
 import { isObject } from "./shared.js";
 
-export const STORE_KEY = "quillo_v1";
+const STORE_KEY = "quillo_v1";
 // A stored value that cannot be read is copied here before the first write
 // replaces it, so a damaged store can still be recovered by hand.
-export const BACKUP_KEY = "quillo_v1_backup";
+const BACKUP_KEY = "quillo_v1_backup";
 
 // A statistic's member is one the page could have written: a count is a
 // whole number from 0 up to the largest exact one, stars 0 to 3, accuracy 0
@@ -59,7 +59,7 @@ function statsOf(s) {
   return stats;
 }
 
-export function statKey(subjectKey, grade) {
+function statKey(subjectKey, grade) {
   return subjectKey + ":" + grade;
 }
 
