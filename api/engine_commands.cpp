@@ -66,7 +66,11 @@ Json catalog() {
       editions.push_back(
           Json{{"value", edition.value}, {"label", edition.label}, {"grades", grades}});
     }
-    subjects.push_back(Json{{"key", subject.key}, {"name", subject.name}, {"editions", editions}});
+    subjects.push_back(Json{{"key", subject.key},
+                            {"name", subject.name},
+                            {"emoji", subject.emoji},
+                            {"blurb", subject.blurb},
+                            {"editions", editions}});
   }
   Json tiers = Json::array();
   for (const auto& tier : DIFF_TIERS())

@@ -1,153 +1,106 @@
 // Mistake notebook: every item answered wrong or skipped, kept on this
 // machine with its review box, plus the pupil's recent answers per question
 // type (mastery) and the backup file of all progress. The review schedule
-// itself comes from the engine (`review_step`, `review_due`); this file
-// keeps the records, bounds them and stores them beside the progress store.
-"use strict";
+// itself comes from the engine (`review_step`, `review_due`, asked through
+// the `invoke` a caller passes); this file keeps the records, bounds them
+// and stores them beside the progress store.
 
-const QuilloNotebook = (() => {
-  const NOTEBOOK_KEY = "quillo_notebook_v1";
-  // An unreadable stored notebook is copied here before anything replaces it.
-  const BACKUP_KEY = "quillo_notebook_v1_backup";
-  const VERSION = 1;
-  // Bounds: the notebook drops the items closest to mastery (highest box,
-  // then oldest) first; mastery drops the types answered longest ago.
-  const MAX_ITEMS = 1000;
-  const MAX_MASTERY = 2000;
-  const HISTORY = 20;
-  // A type is weak below 60 % right over its recent answers, once it has at
-  // least this many answers: fewer say too little to call it weak.
-  const WEAK_BELOW = 0.6;
-  const WEAK_MIN_ANSWERS = 5;
-  const BACKUP_FORMAT = "tovalin-quillo-backup";
-  const BACKUP_VERSION = 1;
-  const MAX_BACKUP_BYTES = 8 * 1024 * 1024;
-  const MAX_TEXT = 4000;
+import { isDate } from "./dates.js";
+import { isObject } from "./shared.js";
+import { storeFault } from "./store.js";
 
+export const NOTEBOOK_KEY = "quillo_notebook_v1";
+// An unreadable stored notebook is copied here before anything replaces it.
+const BACKUP_KEY = "quillo_notebook_v1_backup";
+const VERSION = 1;
+// Bounds: the notebook drops the items closest to mastery (highest box,
+// then oldest) first; mastery drops the types answered longest ago.
+const MAX_ITEMS = 1000;
+const MAX_MASTERY = 2000;
+const HISTORY = 20;
+// A type is weak below 60 % right over its recent answers, once it has at
+// least this many answers: fewer say too little to call it weak.
+const WEAK_BELOW = 0.6;
+const WEAK_MIN_ANSWERS = 5;
+const BACKUP_FORMAT = "tovalin-quillo-backup";
+const BACKUP_VERSION = 1;
+export const MAX_BACKUP_BYTES = 8 * 1024 * 1024;
+const MAX_TEXT = 4000;
+
+function emptyNotebook() {
+  return { version: VERSION, items: [], mastered: 0, mastery: {} };
+}
+
+// ---------------------------------------------------------------------
+// Validation: what the page itself writes, nothing else
+// ---------------------------------------------------------------------
+
+const ITEM_TYPES = ["blank", "choice", "judge"];
+
+function isText(value, allowEmpty) {
+  return typeof value === "string" && value.length <= MAX_TEXT && (allowEmpty || value.trim() !== "");
+}
+
+function isTextList(value) {
+  return Array.isArray(value) && value.length <= 10 && value.every((v) => isText(v, true));
+}
+
+function isBox(value) {
+  return Number.isInteger(value) && value >= 1 && value <= 5;
+}
+
+function isCount(value) {
+  return Number.isInteger(value) && value >= 0 && value <= Number.MAX_SAFE_INTEGER;
+}
+
+function validItem(item) {
+  if (!isObject(item)) return false;
+  if (!isText(item.question) || !isText(item.answer, true) || !ITEM_TYPES.includes(item.type)) return false;
+  if (!isText(item.subject) || typeof item.grade !== "string" || !/^g([1-9]|1[0-2])$/.test(item.grade)) return false;
+  if (!isBox(item.box) || !isDate(item.last) || !isDate(item.due) || !isDate(item.firstSeen)) return false;
+  if (!isCount(item.wrongCount)) return false;
+  for (const name of ["truth", "edition", "typeKey", "kind", "source", "lastWrong"]) {
+    if (item[name] !== undefined && !isText(item[name], true)) return false;
+  }
+  for (const name of ["options", "accepted"]) {
+    if (item[name] !== undefined && !isTextList(item[name])) return false;
+  }
+  for (const name of ["orderFree", "bank"]) {
+    if (item[name] !== undefined && typeof item[name] !== "boolean") return false;
+  }
+  return true;
+}
+
+function validMastery(entry) {
+  return isObject(entry) && typeof entry.h === "string" && /^[01]{1,20}$/.test(entry.h) && isDate(entry.d);
+}
+
+// The reason a notebook value cannot be used, or "" when it can.
+export function notebookFault(value) {
+  if (!isObject(value) || value.version !== VERSION) return "错题本版本不符";
+  if (!Array.isArray(value.items) || value.items.length > MAX_ITEMS) return "错题列表无效";
+  const seen = new Set();
+  for (const item of value.items) {
+    if (!validItem(item)) return "错题记录无效";
+    if (seen.has(item.question)) return "错题重复";
+    seen.add(item.question);
+  }
+  if (!isCount(value.mastered)) return "已掌握数无效";
+  if (!isObject(value.mastery)) return "题型记录无效";
+  for (const key of Object.keys(value.mastery)) {
+    if (!validMastery(value.mastery[key])) return "题型记录无效";
+  }
+  return "";
+}
+
+// The notebook over a guarded storage (storage.js); `today` gives the
+// pupil's calendar date.
+export function createNotebook(storage, today) {
   let data = emptyNotebook();
   let unreadableText = null;
   // How many items the stored copy holds; below data.items.length only
   // after storage ran out of room.
   let storedItems = 0;
-
-  function emptyNotebook() {
-    return { version: VERSION, items: [], mastered: 0, mastery: {} };
-  }
-
-  function isObject(value) {
-    return value !== null && typeof value === "object" && !Array.isArray(value);
-  }
-
-  // ---------------------------------------------------------------------
-  // Dates: the pupil's local calendar date, or ?today=YYYY-MM-DD for tests
-  // ---------------------------------------------------------------------
-
-  function isDate(text) {
-    if (typeof text !== "string" || !/^\d{4}-\d{2}-\d{2}$/.test(text)) return false;
-    const [y, m, d] = text.split("-").map(Number);
-    const date = new Date(Date.UTC(y, m - 1, d));
-    return (
-      y >= 2000 && y <= 2199 && date.getUTCMonth() === m - 1 && date.getUTCDate() === d
-    );
-  }
-
-  const TODAY_OVERRIDE = (() => {
-    try {
-      const value = new URLSearchParams(window.location.search).get("today");
-      return value !== null && isDate(value) ? value : null;
-    } catch (e) {
-      return null;
-    }
-  })();
-
-  function today() {
-    if (TODAY_OVERRIDE) return TODAY_OVERRIDE;
-    const now = new Date();
-    const pad = (n) => String(n).padStart(2, "0");
-    return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
-  }
-
-  // ---------------------------------------------------------------------
-  // Validation: what the page itself writes, nothing else
-  // ---------------------------------------------------------------------
-
-  const ITEM_TYPES = ["blank", "choice", "judge"];
-
-  function isText(value, allowEmpty) {
-    return typeof value === "string" && value.length <= MAX_TEXT && (allowEmpty || value.trim() !== "");
-  }
-
-  function isTextList(value) {
-    return Array.isArray(value) && value.length <= 10 && value.every((v) => isText(v, true));
-  }
-
-  function isBox(value) {
-    return Number.isInteger(value) && value >= 1 && value <= 5;
-  }
-
-  function isCount(value) {
-    return Number.isInteger(value) && value >= 0 && value <= Number.MAX_SAFE_INTEGER;
-  }
-
-  function validItem(item) {
-    if (!isObject(item)) return false;
-    if (!isText(item.question) || !isText(item.answer, true) || !ITEM_TYPES.includes(item.type)) return false;
-    if (!isText(item.subject) || typeof item.grade !== "string" || !/^g([1-9]|1[0-2])$/.test(item.grade)) return false;
-    if (!isBox(item.box) || !isDate(item.last) || !isDate(item.due) || !isDate(item.firstSeen)) return false;
-    if (!isCount(item.wrongCount)) return false;
-    for (const name of ["truth", "edition", "typeKey", "kind", "source", "lastWrong"]) {
-      if (item[name] !== undefined && !isText(item[name], true)) return false;
-    }
-    for (const name of ["options", "accepted"]) {
-      if (item[name] !== undefined && !isTextList(item[name])) return false;
-    }
-    for (const name of ["orderFree", "bank"]) {
-      if (item[name] !== undefined && typeof item[name] !== "boolean") return false;
-    }
-    return true;
-  }
-
-  function validMastery(entry) {
-    return isObject(entry) && typeof entry.h === "string" && /^[01]{1,20}$/.test(entry.h) && isDate(entry.d);
-  }
-
-  // The reason a notebook value cannot be used, or "" when it can.
-  function notebookFault(value) {
-    if (!isObject(value) || value.version !== VERSION) return "错题本版本不符";
-    if (!Array.isArray(value.items) || value.items.length > MAX_ITEMS) return "错题列表无效";
-    const seen = new Set();
-    for (const item of value.items) {
-      if (!validItem(item)) return "错题记录无效";
-      if (seen.has(item.question)) return "错题重复";
-      seen.add(item.question);
-    }
-    if (!isCount(value.mastered)) return "已掌握数无效";
-    if (!isObject(value.mastery)) return "题型记录无效";
-    for (const key of Object.keys(value.mastery)) {
-      if (!validMastery(value.mastery[key])) return "题型记录无效";
-    }
-    return "";
-  }
-
-  const STAT_LIMITS = { answered: Number.MAX_SAFE_INTEGER, correct: Number.MAX_SAFE_INTEGER, stars: 3, accuracy: 1 };
-
-  function storeFault(value) {
-    if (!isObject(value)) return "答题记录无效";
-    if (value.last !== undefined && !isObject(value.last)) return "答题记录无效";
-    if (value.stats === undefined) return "";
-    if (!isObject(value.stats)) return "答题记录无效";
-    for (const key of Object.keys(value.stats)) {
-      const member = value.stats[key];
-      if (!isObject(member) || !/^[a-z]+:g([1-9]|1[0-2])$/.test(key)) return "答题记录无效";
-      for (const name of Object.keys(STAT_LIMITS)) {
-        const n = member[name];
-        if (typeof n !== "number" || !(n >= 0 && n <= STAT_LIMITS[name])) return "答题记录无效";
-        if (name !== "accuracy" && !Number.isInteger(n)) return "答题记录无效";
-      }
-      if (member.correct > member.answered) return "答题记录无效";
-    }
-    return "";
-  }
 
   // ---------------------------------------------------------------------
   // Loading and saving
@@ -156,12 +109,12 @@ const QuilloNotebook = (() => {
   function load() {
     data = emptyNotebook();
     unreadableText = null;
-    const text = QuilloStorage.readText(NOTEBOOK_KEY);
+    const text = storage.readText(NOTEBOOK_KEY);
     if (text === null) return data;
     let parsed;
     try {
       parsed = JSON.parse(text);
-    } catch (e) {
+    } catch {
       parsed = undefined;
     }
     if (notebookFault(parsed) !== "") {
@@ -204,15 +157,15 @@ const QuilloNotebook = (() => {
   // stored copy sheds the items closest to mastery until it fits; the copy
   // in memory stays whole.
   function save() {
-    if (!QuilloStorage.available()) return false;
+    if (!storage.available()) return false;
     if (unreadableText !== null) {
-      if (!QuilloStorage.trySetItem(BACKUP_KEY, unreadableText)) return false;
+      if (!storage.trySetItem(BACKUP_KEY, unreadableText)) return false;
       unreadableText = null;
     }
     let count = data.items.length;
     for (;;) {
       const text = count === data.items.length ? JSON.stringify(data) : storedText(count);
-      if (QuilloStorage.trySetItem(NOTEBOOK_KEY, text)) {
+      if (storage.trySetItem(NOTEBOOK_KEY, text)) {
         storedItems = count;
         return count === data.items.length;
       }
@@ -225,14 +178,14 @@ const QuilloNotebook = (() => {
   // stored notebook gives up half its items (at last all of it) so that the
   // progress can be written. Returns whether anything was freed.
   function makeRoom() {
-    if (unreadableText !== null || QuilloStorage.readText(NOTEBOOK_KEY) === null) return false;
+    if (unreadableText !== null || storage.readText(NOTEBOOK_KEY) === null) return false;
     if (storedItems === 0) {
-      QuilloStorage.tryRemoveItem(NOTEBOOK_KEY);
+      storage.tryRemoveItem(NOTEBOOK_KEY);
       return true;
     }
     storedItems = Math.floor(storedItems / 2);
-    QuilloStorage.tryRemoveItem(NOTEBOOK_KEY);
-    QuilloStorage.trySetItem(NOTEBOOK_KEY, storedText(storedItems));
+    storage.tryRemoveItem(NOTEBOOK_KEY);
+    storage.trySetItem(NOTEBOOK_KEY, storedText(storedItems));
     return true;
   }
 
@@ -334,7 +287,7 @@ const QuilloNotebook = (() => {
           correct: r.correct === true,
           today: day,
         });
-      } catch (e) {
+      } catch {
         continue;
       }
       if (r.correct) {
@@ -370,22 +323,18 @@ const QuilloNotebook = (() => {
     if (!list.length) return [];
     let flags;
     try {
-      flags = await invoke("review_due", { today: day, items: list.map((item) => ({ last: item.last, due: item.due })) });
-    } catch (e) {
+      flags = await invoke("review_due", {
+        today: day,
+        items: list.map((item) => ({ last: item.last, due: item.due })),
+      });
+    } catch {
       return [];
     }
     return list
       .filter((item, i) => Array.isArray(flags) && flags[i] === true)
-      .sort((a, b) => (a.due < b.due ? -1 : a.due > b.due ? 1 : a.firstSeen < b.firstSeen ? -1 : a.firstSeen > b.firstSeen ? 1 : 0));
-  }
-
-  // The quiz item of a notebook record, as check_answer grades it.
-  function quizItemOf(kept) {
-    const item = { subject: kept.subject, type: kept.type, question: kept.question, answer: kept.answer };
-    for (const name of ["truth", "options", "accepted", "orderFree", "kind", "typeKey", "source", "bank"]) {
-      if (kept[name] !== undefined) item[name] = kept[name];
-    }
-    return item;
+      .sort((a, b) =>
+        a.due < b.due ? -1 : a.due > b.due ? 1 : a.firstSeen < b.firstSeen ? -1 : a.firstSeen > b.firstSeen ? 1 : 0,
+      );
   }
 
   // ---------------------------------------------------------------------
@@ -394,7 +343,13 @@ const QuilloNotebook = (() => {
 
   function exportText(store) {
     return JSON.stringify(
-      { format: BACKUP_FORMAT, version: BACKUP_VERSION, exported: today(), store: isObject(store) ? store : {}, notebook: data },
+      {
+        format: BACKUP_FORMAT,
+        version: BACKUP_VERSION,
+        exported: today(),
+        store: isObject(store) ? store : {},
+        notebook: data,
+      },
       null,
       1,
     );
@@ -413,7 +368,7 @@ const QuilloNotebook = (() => {
     let parsed;
     try {
       parsed = JSON.parse(text);
-    } catch (e) {
+    } catch {
       return refused("文件已损坏（不是完整的 JSON）");
     }
     if (!isObject(parsed) || parsed.format !== BACKUP_FORMAT) return refused("这不是 Quillo 的备份文件");
@@ -482,23 +437,18 @@ const QuilloNotebook = (() => {
   }
 
   return {
-    NOTEBOOK_KEY,
-    BACKUP_KEY,
-    WEAK_MIN_ANSWERS,
     load,
     save,
     makeRoom,
-    today,
     items,
     remove,
     masteredCount,
     typeMastery,
     recordQuiz,
     dueItems,
-    quizItemOf,
     exportText,
     backupFileName,
     readBackup,
     mergeBackup,
   };
-})();
+}

@@ -1,60 +1,70 @@
 // Progress store: the last finished setup and per subject-and-grade
-// statistics, kept as one JSON value in the page's local storage. It is read
-// once at start-up and written once per finished quiz.
-"use strict";
+// statistics, kept as one JSON value in local storage. It is read once at
+// start-up and written once per finished quiz.
 
-// The page's local storage, each access guarded: a browser may refuse the
-// storage itself, a read or a write (quota, privacy settings), and none of
-// that may stop the page.
-const QuilloStorage = (() => {
-  function storage() {
-    try {
-      return window.localStorage;
-    } catch (e) {
-      return null;
+import { isObject } from "./shared.js";
+
+const STORE_KEY = "quillo_v1";
+// A stored value that cannot be read is copied here before the first write
+// replaces it, so a damaged store can still be recovered by hand.
+const BACKUP_KEY = "quillo_v1_backup";
+
+// A statistic's member is one the page could have written: a count is a
+// whole number from 0 up to the largest exact one, stars 0 to 3, accuracy 0
+// to 1.
+const LIMITS = {
+  answered: Number.MAX_SAFE_INTEGER,
+  correct: Number.MAX_SAFE_INTEGER,
+  stars: 3,
+  accuracy: 1,
+};
+
+function validMember(name, value) {
+  if (typeof value !== "number" || !(value >= 0 && value <= LIMITS[name])) return false;
+  return name === "accuracy" || Number.isInteger(value);
+}
+
+// Anything else (absent, negative, huge, not a number) counts as 0, so
+// totals stay finite and a finished quiz is never cancelled out by a
+// damaged member.
+function num(member, name) {
+  const value = isObject(member) ? member[name] : undefined;
+  return validMember(name, value) ? value : 0;
+}
+
+// The reason a stored progress value cannot be taken from a backup file, or
+// "" when it can.
+export function storeFault(value) {
+  if (!isObject(value)) return "答题记录无效";
+  if (value.last !== undefined && !isObject(value.last)) return "答题记录无效";
+  if (value.stats === undefined) return "";
+  if (!isObject(value.stats)) return "答题记录无效";
+  for (const key of Object.keys(value.stats)) {
+    const member = value.stats[key];
+    if (!isObject(member) || !/^[a-z]+:g([1-9]|1[0-2])$/.test(key)) return "答题记录无效";
+    for (const name of Object.keys(LIMITS)) {
+      if (!validMember(name, member[name])) return "答题记录无效";
     }
+    if (member.correct > member.answered) return "答题记录无效";
   }
+  return "";
+}
 
-  // The stored text under a key, or null when there is none or it cannot be read.
-  function readText(key) {
-    const ls = storage();
-    try {
-      return ls ? ls.getItem(key) : null;
-    } catch (e) {
-      return null;
-    }
-  }
+// The statistics as a map without a prototype: a member stored under a
+// name such as "__proto__" stays an ordinary member.
+function statsOf(s) {
+  const stats = Object.create(null);
+  if (!isObject(s) || !isObject(s.stats)) return stats;
+  for (const key of Object.keys(s.stats)) stats[key] = s.stats[key];
+  return stats;
+}
 
-  function trySetItem(key, text) {
-    const ls = storage();
-    if (!ls) return false;
-    try {
-      ls.setItem(key, text);
-      return true;
-    } catch (e) {
-      return false;
-    }
-  }
+function statKey(subjectKey, grade) {
+  return subjectKey + ":" + grade;
+}
 
-  function tryRemoveItem(key) {
-    const ls = storage();
-    if (!ls) return;
-    try {
-      ls.removeItem(key);
-    } catch (e) {
-      // nothing to free
-    }
-  }
-
-  return { available: () => storage() !== null, readText, trySetItem, tryRemoveItem };
-})();
-
-const QuilloStore = (() => {
-  const STORE_KEY = "quillo_v1";
-  // A stored value that cannot be read is copied here before the first write
-  // replaces it, so a damaged store can still be recovered by hand.
-  const BACKUP_KEY = "quillo_v1_backup";
-
+// The progress store over a guarded storage (storage.js).
+export function createStore(storage) {
   let store = {};
   let unreadableText = null;
   // Asked to free space when the progress does not fit; returns whether it
@@ -62,46 +72,15 @@ const QuilloStore = (() => {
   // progress.
   let makeRoom = null;
 
-  function isObject(value) {
-    return value !== null && typeof value === "object" && !Array.isArray(value);
-  }
-
-  // A stored member counts only when it is a value the page could have
-  // written: a count is a whole number from 0 up to the largest exact one,
-  // stars 0 to 3, accuracy 0 to 1. Anything else (absent, negative, huge,
-  // not a number) counts as 0, so totals stay finite and a finished quiz is
-  // never cancelled out by a damaged member.
-  const LIMITS = {
-    answered: Number.MAX_SAFE_INTEGER,
-    correct: Number.MAX_SAFE_INTEGER,
-    stars: 3,
-    accuracy: 1,
-  };
-
-  function num(member, name) {
-    const value = isObject(member) ? member[name] : undefined;
-    if (typeof value !== "number" || !(value >= 0 && value <= LIMITS[name])) return 0;
-    return name === "accuracy" || Number.isInteger(value) ? value : 0;
-  }
-
-  // The statistics as a map without a prototype: a member stored under a
-  // name such as "__proto__" stays an ordinary member.
-  function statsOf(s) {
-    const stats = Object.create(null);
-    if (!isObject(s) || !isObject(s.stats)) return stats;
-    for (const key of Object.keys(s.stats)) stats[key] = s.stats[key];
-    return stats;
-  }
-
   function loadStore() {
     store = {};
     unreadableText = null;
-    const text = QuilloStorage.readText(STORE_KEY);
+    const text = storage.readText(STORE_KEY);
     if (text === null) return store;
     let parsed;
     try {
       parsed = JSON.parse(text);
-    } catch (e) {
+    } catch {
       unreadableText = text;
       return store;
     }
@@ -121,14 +100,14 @@ const QuilloStore = (() => {
   // current.
   function saveStore(next) {
     store = next;
-    if (!QuilloStorage.available()) return;
+    if (!storage.available()) return;
     const backup = unreadableText;
     unreadableText = null;
-    const backedUp = backup === null || QuilloStorage.trySetItem(BACKUP_KEY, backup);
+    const backedUp = backup === null || storage.trySetItem(BACKUP_KEY, backup);
     const text = JSON.stringify(next);
-    let written = QuilloStorage.trySetItem(STORE_KEY, text);
-    while (!written && makeRoom && makeRoom()) written = QuilloStorage.trySetItem(STORE_KEY, text);
-    if (!backedUp) QuilloStorage.trySetItem(BACKUP_KEY, backup);
+    let written = storage.trySetItem(STORE_KEY, text);
+    while (!written && makeRoom && makeRoom()) written = storage.trySetItem(STORE_KEY, text);
+    if (!backedUp) storage.trySetItem(BACKUP_KEY, backup);
   }
 
   function totals() {
@@ -157,10 +136,6 @@ const QuilloStore = (() => {
     return isObject(store) && isObject(store.last) ? store.last : null;
   }
 
-  function statKey(subjectKey, grade) {
-    return subjectKey + ":" + grade;
-  }
-
   // Merges a finished quiz into the statistics of its subject and grade,
   // saves the setup as the last one and writes the store. Returns whether
   // the quiz beat the best result held before it.
@@ -175,8 +150,7 @@ const QuilloStore = (() => {
       stars: num(before, "stars"),
       accuracy: num(before, "accuracy"),
     };
-    const newRecord =
-      stars > prev.stars || (stars === prev.stars && accuracy > prev.accuracy);
+    const newRecord = stars > prev.stars || (stars === prev.stars && accuracy > prev.accuracy);
     stats[key] = {
       answered: prev.answered + answered,
       correct: prev.correct + correct,
@@ -207,17 +181,5 @@ const QuilloStore = (() => {
     makeRoom = freeSpace;
   }
 
-  return {
-    STORE_KEY,
-    BACKUP_KEY,
-    loadStore,
-    saveStore,
-    totals,
-    subjectStars,
-    lastSetup,
-    statKey,
-    recordQuiz,
-    current,
-    onFull,
-  };
-})();
+  return { loadStore, saveStore, totals, subjectStars, lastSetup, recordQuiz, current, onFull };
+}

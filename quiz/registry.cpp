@@ -18,15 +18,15 @@ namespace quillo {
 
 const std::vector<Subject>& SUBJECTS() {
   static const std::vector<Subject> subjects = {
-      {"math", "数学", &math::mathProblems()},
-      {"chinese", "语文", &chinese::chineseProblems()},
-      {"english", "英语", &english::englishProblems()},
-      {"physics", "物理", &physics::physicsProblems()},
-      {"chemistry", "化学", &chemistry::chemistryProblems()},
-      {"biology", "生物", &biology::biologyProblems()},
-      {"history", "历史", &history::historyProblems()},
-      {"geography", "地理", &geography::geographyProblems()},
-      {"politics", "政治", &politics::politicsProblems()},
+      {"math", "数学", &math::mathProblems(), "🔢", "口算·方程·几何"},
+      {"chinese", "语文", &chinese::chineseProblems(), "📖", "拼音·成语·诗文"},
+      {"english", "英语", &english::englishProblems(), "🔤", "词汇·语法·时态"},
+      {"physics", "物理", &physics::physicsProblems(), "\u269B\uFE0F", "力热声光电"},
+      {"chemistry", "化学", &chemistry::chemistryProblems(), "🧪", "元素·化学式"},
+      {"biology", "生物", &biology::biologyProblems(), "🌿", "细胞·遗传·生态"},
+      {"history", "历史", &history::historyProblems(), "🏺", "朝代·人物·大事"},
+      {"geography", "地理", &geography::geographyProblems(), "🌍", "中国·世界地理"},
+      {"politics", "政治", &politics::politicsProblems(), "📜", "道法·国情·常识"},
   };
   return subjects;
 }

@@ -9,10 +9,14 @@
 
 namespace quillo {
 
+// A subject as the registry lists it; `emoji` and `blurb` make its card on
+// the learner page's home screen.
 struct Subject {
   std::string key;
   std::string name;
   const SubjectEngine* engine;
+  std::string emoji;
+  std::string blurb;
 };
 
 struct DiffTier {

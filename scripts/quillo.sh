@@ -35,12 +35,23 @@ install_missing() {
 
 jobs=$(nproc)
 
-# Every C++ source and header of the tree in the project's clang-format style.
+# Every C++ source and header of the tree in the project's clang-format style;
+# the page and its JavaScript tests linted by ESLint and formatted by Prettier.
 check_format() {
   local files
   mapfile -t files < <(git -C "$root" ls-files --cached --others --exclude-standard '*.cpp' '*.h')
   clang-format --dry-run --Werror "${files[@]/#/$root/}" || {
     echo "clang-format: the files above differ from .clang-format; run clang-format -i on them" >&2
+    exit 1
+  }
+  "$root/scripts/node_tools.sh"
+  local js=(page tests/e2e tests/page eslint.config.mjs)
+  (cd "$root" && npx --no-install eslint --max-warnings 0 "${js[@]}") || {
+    echo "eslint: fix the problems above" >&2
+    exit 1
+  }
+  (cd "$root" && npx --no-install prettier --check "${js[@]}") || {
+    echo "prettier: the files above differ from .prettierrc.json; run npx prettier --write on them" >&2
     exit 1
   }
 }

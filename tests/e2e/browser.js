@@ -38,7 +38,9 @@ function browser() {
 
 // A new browser context: its own local storage, as on a first start.
 async function launch() {
-  const context = await (await browser()).newContext({
+  const context = await (
+    await browser()
+  ).newContext({
     viewport: { width: 1100, height: 800 },
     locale: "zh-CN",
   });

@@ -28,14 +28,6 @@ async function startStubbed(page, subject, items) {
   await waitPhase(page, "quiz");
 }
 
-async function skipAll(page, count) {
-  for (let i = 0; i < count; i += 1) {
-    await page.click('[data-act="skip"]');
-    await page.click("#btn-next");
-  }
-  await waitPhase(page, "result");
-}
-
 test("mathematics questions are typeset without TeX errors", async () => {
   const catalog = await api("catalog", {});
   const math = catalog.subjects.find((s) => s.key === "math");
@@ -43,13 +35,23 @@ test("mathematics questions are typeset without TeX errors", async () => {
     await pickSubject(page, "math");
     await page.click("#btn-start");
     await waitPhase(page, "quiz");
-    assert.equal(await page.$$eval(".question-text .katex, .question-text .display-sentence", (els) => els.length > 0), true);
+    assert.equal(
+      await page.$$eval(".question-text .katex, .question-text .display-sentence", (els) => els.length > 0),
+      true,
+    );
 
     // Every grade's questions, split by the engine, each formula part set
     // by the page's KaTeX; a sentence gets no answer blank.
     for (const grade of math.editions[0].grades) {
       const items = await api("build_quiz", {
-        subject: "math", edition: "pep", grade: grade.value, tier: 0, count: 10, quizType: "mix", unit: "", seed: 7,
+        subject: "math",
+        edition: "pep",
+        grade: grade.value,
+        tier: 0,
+        count: 10,
+        quizType: "mix",
+        unit: "",
+        seed: 7,
       });
       for (const item of items) {
         const display = await api("display_parts", { text: item.question });
@@ -58,7 +60,8 @@ test("mathematics questions are typeset without TeX errors", async () => {
         for (const part of display.parts) {
           if (!("tex" in part)) continue;
           const failed = await page.evaluate(
-            (source) => katex.renderToString(source, { throwOnError: false, strict: false }).includes("katex-error"),
+            (source) =>
+              window.katex.renderToString(source, { throwOnError: false, strict: false }).includes("katex-error"),
             part.tex,
           );
           assert.equal(failed, false, `${grade.value}: ${item.question} -> ${part.tex}`);
@@ -129,7 +132,7 @@ test("an expression is typeset whole with its answer blank, as before", async ()
     const tex = await api("to_tex", { text: "52 ÷ 8 = ____" });
     const expected = await page.evaluate((source) => {
       const box = document.createElement("div");
-      box.innerHTML = katex.renderToString(source, { throwOnError: false, strict: false });
+      box.innerHTML = window.katex.renderToString(source, { throwOnError: false, strict: false });
       return box.innerHTML;
     }, tex);
     assert.equal(await page.$eval(".question-text", (el) => el.innerHTML), expected);
@@ -141,7 +144,15 @@ test("item texts with markup characters are shown literally", async () => {
   const question = `比较大小：3 < 5 & 7 > 2 <b>粗</b> "引" 'x'`;
   const options = ["<img src=x onerror=alert(1)>", "a & b", "<i>斜</i>", "1 < 2"];
   const items = [
-    { subject: "chinese", type: "choice", question, answer: options[3], truth: options[3], options, source: "易错<题>·符号" },
+    {
+      subject: "chinese",
+      type: "choice",
+      question,
+      answer: options[3],
+      truth: options[3],
+      options,
+      source: "易错<题>·符号",
+    },
     { subject: "chinese", type: "blank", question: "填写 <u>下划线</u>", answer: "<u>" },
   ];
   await withPage(async (page) => {
@@ -222,10 +233,10 @@ test("the mixed challenge tags each item with its own subject", async () => {
     await page.click('[data-act="skip"]');
     await page.click("#btn-next");
     await waitPhase(page, "result");
-    assert.deepEqual(
-      await page.$$eval(".wrong-q .tag:first-child", (els) => els.map((e) => e.textContent)),
-      ["🔢", "❓"],
-    );
+    assert.deepEqual(await page.$$eval(".wrong-q .tag:first-child", (els) => els.map((e) => e.textContent)), [
+      "🔢",
+      "❓",
+    ]);
     assert.match(await page.textContent(".wrong-block"), /正确答案：对（2 \+ 2 = 4）/);
   });
 });
@@ -359,9 +370,14 @@ test("an unreadable stored value shows the neutral bar and is kept aside", async
     await page.fill("#answer-input", "7");
     await page.press("#answer-input", "Enter");
     await waitPhase(page, "result");
-    const saved = await page.evaluate(() => [localStorage.getItem("quillo_v1"), localStorage.getItem("quillo_v1_backup")]);
+    const saved = await page.evaluate(() => [
+      localStorage.getItem("quillo_v1"),
+      localStorage.getItem("quillo_v1_backup"),
+    ]);
     assert.equal(saved[1], damaged);
-    assert.deepEqual(JSON.parse(saved[0]).stats, { "math:g3": { answered: 1, correct: 1, stars: await api("star_for", { accuracy: 1 }), accuracy: 1 } });
+    assert.deepEqual(JSON.parse(saved[0]).stats, {
+      "math:g3": { answered: 1, correct: 1, stars: await api("star_for", { accuracy: 1 }), accuracy: 1 },
+    });
     assert.match(await page.textContent("#top-stats"), /累计答题 1 道总正确率 100%/);
   });
 });

@@ -1,14 +1,14 @@
 // The mistake notebook through the page: wrong answers kept, spaced review
 // on later (simulated) days, weak types and their practice, backup export
-// and import; and the notebook's storage rules on their own in a bare
-// context (unreadable value kept aside, full storage, bounds).
+// and import; and the notebook's storage rules with the engine's schedule
+// over an in-memory storage (unreadable value kept aside, full storage,
+// bounds, merging a backup).
 "use strict";
 
 const test = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
-const vm = require("node:vm");
 const { launch, closeBrowser, api, openPage, waitPhase, pickSubject, stubQuiz, chooseOption } = require("./browser.js");
 
 test.after(closeBrowser);
@@ -17,8 +17,24 @@ const SCREENS = path.join(__dirname, "../../build/e2e-screens");
 const STORE_KEY = "quillo_v1";
 const NOTEBOOK_KEY = "quillo_notebook_v1";
 
-const ADD = { subject: "math", type: "blank", question: "27 + 48", answer: "75", truth: "75", kind: "addSub", typeKey: "addSub" };
-const MUL = { subject: "math", type: "blank", question: "16 × 3", answer: "48", truth: "48", kind: "mul1Digit", typeKey: "mul1Digit" };
+const ADD = {
+  subject: "math",
+  type: "blank",
+  question: "27 + 48",
+  answer: "75",
+  truth: "75",
+  kind: "addSub",
+  typeKey: "addSub",
+};
+const MUL = {
+  subject: "math",
+  type: "blank",
+  question: "16 × 3",
+  answer: "48",
+  truth: "48",
+  kind: "mul1Digit",
+  typeKey: "mul1Digit",
+};
 const UNIT = {
   subject: "math",
   type: "choice",
@@ -75,7 +91,10 @@ async function playQuiz(page, items, answers) {
   await page.click("#btn-start");
   await waitPhase(page, "quiz");
   for (let i = 0; i < items.length; i += 1) {
-    await page.waitForFunction((n) => document.querySelector(".question-index span").textContent.includes(`第 ${n} /`), i + 1);
+    await page.waitForFunction(
+      (n) => document.querySelector(".question-index span").textContent.includes(`第 ${n} /`),
+      i + 1,
+    );
     if (items[i].type === "choice") {
       const index = items[i].options.indexOf(answers[i]);
       await page.click(`.option[data-index="${index}"]`);
@@ -137,7 +156,10 @@ test("wrong and skipped answers go into the notebook and come back for review on
     const after = await storedNotebook(page, 'n.items.some((i) => i.question === "27 + 48" && i.box === 2)');
     const reviewed = Object.fromEntries(after.items.map((item) => [item.question, item]));
     assert.deepEqual([reviewed["27 + 48"].box, reviewed["27 + 48"].due], [2, "2026-12-20"]);
-    assert.deepEqual([reviewed["16 × 3"].box, reviewed["16 × 3"].due, reviewed["16 × 3"].lastWrong], [1, "2026-12-18", "40"]);
+    assert.deepEqual(
+      [reviewed["16 × 3"].box, reviewed["16 × 3"].due, reviewed["16 × 3"].lastWrong],
+      [1, "2026-12-18", "40"],
+    );
     assert.equal(after.mastery["math:g3:addSub"].h, "01");
     // A review is no quiz of one subject: the statistics hold the first quiz only.
     assert.equal((await stored(page, STORE_KEY)).stats["math:g3"].answered, 3);
@@ -149,7 +171,10 @@ test("wrong and skipped answers go into the notebook and come back for review on
     await screenshot(page, "notebook.png");
     await page.click('.nb-item[data-question="16 × 3"] [data-act="nb-remove"]');
     await page.waitForFunction(() => document.getElementById("nb-total").textContent === "1");
-    assert.deepEqual((await stored(page, NOTEBOOK_KEY)).items.map((i) => i.question), ["27 + 48"]);
+    assert.deepEqual(
+      (await stored(page, NOTEBOOK_KEY)).items.map((i) => i.question),
+      ["27 + 48"],
+    );
     assert.deepEqual(page.scriptErrors, []);
   } finally {
     await browser.close();
@@ -220,7 +245,10 @@ test("weak types are marked on the setup screen and 专项练习 draws only them
     assert.match(await page.textContent(".quiz-meta"), /专项练习/);
     const items = await api("build_quiz", args);
     assert.ok(items.length > 0);
-    assert.ok(items.every((item) => ["addSub", "unit"].includes(item.typeKey)), JSON.stringify(items));
+    assert.ok(
+      items.every((item) => ["addSub", "unit"].includes(item.typeKey)),
+      JSON.stringify(items),
+    );
 
     // Another grade has no weak types of its own.
     await page.click('[data-act="exit"]');
@@ -286,12 +314,22 @@ test("a backup exported from one profile restores everything on a fresh one; bad
       ["a newer version", JSON.stringify(Object.assign({}, backup, { version: 2 })), /版本不受支持/],
       [
         "a bad box in one item",
-        JSON.stringify(Object.assign({}, backup, { notebook: Object.assign({}, backup.notebook, { items: [Object.assign({}, backup.notebook.items[0], { box: 9 }), backup.notebook.items[1]] }) })),
+        JSON.stringify(
+          Object.assign({}, backup, {
+            notebook: Object.assign({}, backup.notebook, {
+              items: [Object.assign({}, backup.notebook.items[0], { box: 9 }), backup.notebook.items[1]],
+            }),
+          }),
+        ),
         /错题记录无效/,
       ],
       [
         "negative statistics",
-        JSON.stringify(Object.assign({}, backup, { store: { stats: { "math:g3": { answered: -3, correct: 0, stars: 0, accuracy: 0 } } } })),
+        JSON.stringify(
+          Object.assign({}, backup, {
+            store: { stats: { "math:g3": { answered: -3, correct: 0, stars: 0, accuracy: 0 } } },
+          }),
+        ),
         /答题记录无效/,
       ],
       ["empty", "", /文件是空的/],
@@ -311,11 +349,11 @@ test("a backup exported from one profile restores everything on a fresh one; bad
 });
 
 // ---------------------------------------------------------------------------
-// Storage rules, in a bare context with an in-memory storage
+// Storage rules, over an in-memory storage
 // ---------------------------------------------------------------------------
 
 const PAGE = path.join(__dirname, "../../page");
-const SOURCES = ["store.js", "notebook.js"].map((name) => fs.readFileSync(path.join(PAGE, name), "utf8"));
+const pageModule = (name) => import(path.join(PAGE, name));
 
 // Storage that refuses a write once the total of all values would pass
 // `quota` characters, as a browser's local storage does.
@@ -335,26 +373,39 @@ function memoryStorage(initial, quota = Infinity) {
   };
 }
 
-function loadPage(initial, quota, search = "?today=2026-12-16") {
+// The progress store and the notebook as the page wires them, on the day
+// `today`.
+async function loadPage(initial, quota, today = "2026-12-16") {
+  const [{ guardedStorage }, { createStore }, { createNotebook }] = await Promise.all(
+    ["storage.js", "store.js", "notebook.js"].map(pageModule),
+  );
   const localStorage = memoryStorage(initial, quota);
-  const context = vm.createContext({ window: { localStorage, location: { search } }, URLSearchParams });
-  vm.runInContext(SOURCES.join("\n;") + "\n;globalThis.S = QuilloStore; globalThis.N = QuilloNotebook;", context);
-  context.S.loadStore();
-  context.N.load();
-  context.S.onFull(context.N.makeRoom);
-  return { store: context.S, notebook: context.N, localStorage };
+  const storage = guardedStorage(() => localStorage);
+  const store = createStore(storage);
+  const notebook = createNotebook(storage, () => today);
+  store.loadStore();
+  notebook.load();
+  store.onFull(notebook.makeRoom);
+  return { store, notebook, localStorage };
 }
 
 const invoke = (name, args) => api(name, args);
 const CONTEXT = { subject: "math", edition: "pep", grade: "g3" };
 
 function wrong(question, extra) {
-  return Object.assign({ subject: "math", type: "blank", question, answer: "1", userAnswer: "2", correct: false }, extra);
+  return Object.assign(
+    { subject: "math", type: "blank", question, answer: "1", userAnswer: "2", correct: false },
+    extra,
+  );
 }
 
 test("an unreadable stored notebook is kept under the backup key and never overwritten", async () => {
-  for (const text of ["{not json", '{"version":7,"items":[]}', '{"version":1,"items":[{"question":""}],"mastered":0,"mastery":{}}']) {
-    const { notebook, localStorage } = loadPage({ [NOTEBOOK_KEY]: text });
+  for (const text of [
+    "{not json",
+    '{"version":7,"items":[]}',
+    '{"version":1,"items":[{"question":""}],"mastered":0,"mastery":{}}',
+  ]) {
+    const { notebook, localStorage } = await loadPage({ [NOTEBOOK_KEY]: text });
     assert.deepEqual(JSON.parse(JSON.stringify(notebook.items())), []);
     await notebook.recordQuiz([wrong("1 + 1")], CONTEXT, invoke);
     assert.equal(localStorage.getItem(NOTEBOOK_KEY + "_backup"), text);
@@ -364,7 +415,7 @@ test("an unreadable stored notebook is kept under the backup key and never overw
     assert.equal(localStorage.getItem(NOTEBOOK_KEY + "_backup"), text);
   }
   // A backup that cannot be written keeps the unreadable value in place.
-  const { notebook, localStorage } = loadPage({ [NOTEBOOK_KEY]: "x".repeat(50) }, 80);
+  const { notebook, localStorage } = await loadPage({ [NOTEBOOK_KEY]: "x".repeat(50) }, 80);
   await notebook.recordQuiz([wrong("3 + 3")], CONTEXT, invoke);
   assert.equal(localStorage.getItem(NOTEBOOK_KEY), "x".repeat(50));
   assert.equal(localStorage.getItem(NOTEBOOK_KEY + "_backup"), null);
@@ -372,38 +423,66 @@ test("an unreadable stored notebook is kept under the backup key and never overw
 
 test("a full storage writes the progress first; the stored notebook gives way", async () => {
   const questions = Array.from({ length: 40 }, (_, i) => `${i} + ${i} + ${i}`);
-  const { store, notebook, localStorage } = loadPage({}, 6000);
-  await notebook.recordQuiz(questions.map((q) => wrong(q)), CONTEXT, invoke);
+  const { store, notebook, localStorage } = await loadPage({}, 6000);
+  await notebook.recordQuiz(
+    questions.map((q) => wrong(q)),
+    CONTEXT,
+    invoke,
+  );
   const storedCount = () => JSON.parse(localStorage.getItem(NOTEBOOK_KEY)).items.length;
-  assert.ok(storedCount() < 40, `the stored copy sheds items when it does not fit (${localStorage.getItem(NOTEBOOK_KEY).length})`);
+  assert.ok(
+    storedCount() < 40,
+    `the stored copy sheds items when it does not fit (${localStorage.getItem(NOTEBOOK_KEY).length})`,
+  );
   assert.equal(notebook.items().length, 40, "the notebook in memory stays whole");
   const setup = { edition: "pep", grade: "g3", tier: 0, count: 10, timer: true, quizType: "mix", unit: "" };
   // Progress large enough that it fits only when the notebook gives way.
   for (let round = 0; round < 3; round += 1) {
     const big = { last: setup, stats: {} };
-    for (let i = 0; i < 20 + round * 15; i += 1) big.stats[`s${i}x:g3`] = { answered: 10, correct: 5, stars: 1, accuracy: 0.5 };
+    for (let i = 0; i < 20 + round * 15; i += 1)
+      big.stats[`s${i}x:g3`] = { answered: 10, correct: 5, stars: 1, accuracy: 0.5 };
     store.saveStore(big);
     assert.deepEqual(JSON.parse(localStorage.getItem(STORE_KEY)), big, "round " + round);
   }
 });
 
 test("the notebook keeps at most 1000 items; those closest to mastery leave first", async () => {
-  const { notebook } = loadPage({});
+  const { notebook } = await loadPage({});
   const records = Array.from({ length: 1003 }, (_, i) => wrong(`${i} × 7`));
   await notebook.recordQuiz(records.slice(0, 3), CONTEXT, invoke);
   // The first three move up to box 2 on their day, then the rest arrive.
-  const later = loadPage({ [NOTEBOOK_KEY]: JSON.stringify({ version: 1, items: notebook.items(), mastered: 0, mastery: {} }) }, Infinity, "?today=2026-12-17");
-  await later.notebook.recordQuiz(records.slice(0, 3).map((r) => Object.assign({}, r, { correct: true })), CONTEXT, invoke);
+  const later = await loadPage(
+    { [NOTEBOOK_KEY]: JSON.stringify({ version: 1, items: notebook.items(), mastered: 0, mastery: {} }) },
+    Infinity,
+    "2026-12-17",
+  );
+  await later.notebook.recordQuiz(
+    records.slice(0, 3).map((r) => Object.assign({}, r, { correct: true })),
+    CONTEXT,
+    invoke,
+  );
   await later.notebook.recordQuiz(records.slice(3), CONTEXT, invoke);
   const kept = later.notebook.items().map((item) => item.question);
   assert.equal(kept.length, 1000);
   assert.ok(!kept.includes("0 × 7") && !kept.includes("2 × 7") && kept.includes("1002 × 7"));
 });
 
-test("importing keeps the better record of each statistic, notebook item and type", () => {
+test("importing keeps the better record of each statistic, notebook item and type", async () => {
   const item = (question, fields) =>
     Object.assign(
-      { question, answer: "1", type: "blank", subject: "math", edition: "pep", grade: "g3", box: 1, last: "2026-12-10", due: "2026-12-11", firstSeen: "2026-12-10", wrongCount: 1 },
+      {
+        question,
+        answer: "1",
+        type: "blank",
+        subject: "math",
+        edition: "pep",
+        grade: "g3",
+        box: 1,
+        last: "2026-12-10",
+        due: "2026-12-11",
+        firstSeen: "2026-12-10",
+        wrongCount: 1,
+      },
       fields,
     );
   const ours = {
@@ -427,7 +506,7 @@ test("importing keeps the better record of each statistic, notebook item and typ
     mastered: 2,
     mastery: { "math:g3:addSub": { h: "01", d: "2026-12-14" }, "math:g3:unit": { h: "1100", d: "2026-11-01" } },
   };
-  const { store, notebook, localStorage } = loadPage({
+  const { store, notebook, localStorage } = await loadPage({
     [STORE_KEY]: JSON.stringify({ stats: { "math:g3": { answered: 30, correct: 20, stars: 1, accuracy: 0.7 } } }),
     [NOTEBOOK_KEY]: JSON.stringify(ours),
   });
@@ -462,7 +541,10 @@ test("importing keeps the better record of each statistic, notebook item and typ
   // Same day: the higher box wins.
   assert.equal(by.c.box, 4);
   assert.ok(by.d);
-  assert.deepEqual(saved.mastery, { "math:g3:addSub": { h: "0101", d: "2026-12-12" }, "math:g3:unit": { h: "1100", d: "2026-11-01" } });
+  assert.deepEqual(saved.mastery, {
+    "math:g3:addSub": { h: "0101", d: "2026-12-12" },
+    "math:g3:unit": { h: "1100", d: "2026-11-01" },
+  });
   assert.equal(saved.mastered, 4);
 });
 

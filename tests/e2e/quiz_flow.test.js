@@ -159,10 +159,7 @@ test("a full quiz, its result, the retry of wrong items and the saved progress",
     const correctFlags = plan.map((s) => s.kind === "right");
     const correct = correctFlags.filter(Boolean).length;
     const stars = await api("star_for", { accuracy: correct / items.length });
-    assert.equal(
-      (await page.textContent(".result-stars")).trim(),
-      stars > 0 ? "⭐".repeat(stars) : "💪",
-    );
+    assert.equal((await page.textContent(".result-stars")).trim(), stars > 0 ? "⭐".repeat(stars) : "💪");
     assert.equal(await page.textContent(".result-correct"), String(correct));
     assert.match(await page.textContent(".result-score"), new RegExp(`/ ${items.length}`));
     assert.match(await page.textContent(".result-time"), /^⏱ 用时 \d\d:\d\d$/);
@@ -238,7 +235,14 @@ test("a full quiz, its result, the retry of wrong items and the saved progress",
     const stored = JSON.parse(await page.evaluate(() => localStorage.getItem("quillo_v1")));
     assert.deepEqual(stored.last, Object.assign({}, SETUP, { timer: true }));
     assert.deepEqual(Object.keys(stored.last), [
-      "subject", "edition", "grade", "tier", "count", "timer", "quizType", "unit",
+      "subject",
+      "edition",
+      "grade",
+      "tier",
+      "count",
+      "timer",
+      "quizType",
+      "unit",
     ]);
     assert.deepEqual(stored.stats["math:g3"], {
       answered,

@@ -81,7 +81,10 @@ function lowContrast(page) {
     const parse = (text) => {
       const match = /rgba?\(([^)]+)\)/.exec(text || "");
       if (!match) return null;
-      const [r, g, b, a = 1] = match[1].split(/[ ,/]+/).filter(Boolean).map(Number);
+      const [r, g, b, a = 1] = match[1]
+        .split(/[ ,/]+/)
+        .filter(Boolean)
+        .map(Number);
       return { r, g, b, a };
     };
     const luminance = ({ r, g, b }) => {
@@ -210,7 +213,11 @@ test("focus stays inside the close dialog and starts on its primary button", asy
 
 test("answer keys choose options and verdicts; focus lands on each new item", async () => {
   const choice = (answer) => ({
-    subject: "math", type: "choice", question: "选一个", answer, options: ["甲", "乙", "丙", "丁"],
+    subject: "math",
+    type: "choice",
+    question: "选一个",
+    answer,
+    options: ["甲", "乙", "丙", "丁"],
   });
   const judge = (answer) => ({ subject: "math", type: "judge", question: "判断", answer, options: ["对", "错"] });
   const cases = [
@@ -254,7 +261,10 @@ test("answer keys choose options and verdicts; focus lands on each new item", as
 
 test("退出 asks before a quiz with answers is thrown away", async () => {
   const items = ["1 + 1", "2 + 2", "3 + 3"].map((question, i) => ({
-    subject: "math", type: "blank", question, answer: String(2 * (i + 1)),
+    subject: "math",
+    type: "blank",
+    question,
+    answer: String(2 * (i + 1)),
   }));
   await withPage(async (page) => {
     // Nothing answered yet: nothing to lose, no question.
@@ -355,7 +365,7 @@ test("the clock reads 00:00 the moment a new quiz appears", async () => {
   );
 });
 
-test("the mixed challenge names every item's subject, offered by the engine or not", async () => {
+test("the mixed challenge names every item's subject with the catalog's card", async () => {
   const items = [
     { subject: "chinese", type: "blank", question: "“春眠不觉晓”的下一句是什么？", answer: "处处闻啼鸟" },
     { subject: "no-such-subject", type: "blank", question: "未知科目的题", answer: "1" },
@@ -363,17 +373,18 @@ test("the mixed challenge names every item's subject, offered by the engine or n
   const browser = await launch();
   try {
     const page = await browser.context.newPage();
-    // A catalog without the Chinese engine.
+    // The card comes from the catalog, so a changed emoji there shows.
     await page.route("**/api/catalog", async (route) => {
       const response = await route.fetch();
       const catalog = await response.json();
-      catalog.subjects = catalog.subjects.filter((s) => s.key !== "chinese");
+      catalog.subjects.find((s) => s.key === "chinese").emoji = "🀄";
       await route.fulfill({ response, json: catalog });
     });
     await page.goto(baseUrl());
     await waitPhase(page, "home");
+    assert.equal(await page.textContent('.subject-card[data-key="chinese"] .emoji'), "🀄");
     await startStubbed(page, "mixed", items);
-    assert.equal(await page.textContent(".item-subject"), "📖 语文");
+    assert.equal(await page.textContent(".item-subject"), "🀄 语文");
     await page.click('[data-act="skip"]');
     await page.click("#btn-next");
     assert.equal(await page.textContent(".item-subject"), "❓ no-such-subject");

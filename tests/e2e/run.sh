@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the browser tests of the page against a fresh `quillo-cli serve`.
+# Runs the page's rule tests under node, then its browser tests against a
+# fresh `quillo-cli serve`.
 # usage: tests/e2e/run.sh PATH/TO/quillo-cli
 set -euo pipefail
 
@@ -15,9 +16,10 @@ if ! command -v pdftotext >/dev/null; then
   apt-get update -q
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q poppler-utils
 fi
-if [[ ! -d "$here/node_modules/playwright-core" ]]; then
-  (cd "$here" && npm ci --no-audit --no-fund)
-fi
+"$here/../../scripts/node_tools.sh"
+
+# The page's rules on their own, without a browser or the engine.
+node --test "$here"/../page/*.test.mjs
 
 log="$(mktemp)"
 "$cli" serve --port 0 >"$log" 2>&1 &

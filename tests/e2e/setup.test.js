@@ -167,8 +167,16 @@ function availableText(available, count, label) {
 
 test("the setup screen says how many items the chosen quiz type gives", async (t) => {
   const cases = [
-    { name: "a thin setup", stored: { subject: "geography", grade: "g12", count: 30, quizType: "judge" }, label: "判断题" },
-    { name: "a plentiful one", stored: { subject: "math", grade: "g3", count: 10, quizType: "blank" }, label: "填空题" },
+    {
+      name: "a thin setup",
+      stored: { subject: "geography", grade: "g12", count: 30, quizType: "judge" },
+      label: "判断题",
+    },
+    {
+      name: "a plentiful one",
+      stored: { subject: "math", grade: "g3", count: 10, quizType: "blank" },
+      label: "填空题",
+    },
   ];
   for (const c of cases) {
     await t.test(c.name, async (t) => {
@@ -177,10 +185,16 @@ test("the setup screen says how many items the chosen quiz type gives", async (t
         t.skip("the engine does not offer this setup");
         return;
       }
-      const reply = await api("quiz_capacity", Object.assign({ edition: "pep", tier: 0, unit: "", ceiling: 100 }, c.stored));
+      const reply = await api(
+        "quiz_capacity",
+        Object.assign({ edition: "pep", tier: 0, unit: "", ceiling: 100 }, c.stored),
+      );
       await withPage(savedSetup(c.stored), async (page) => {
         await pickSubject(page, c.stored.subject);
-        assert.equal(await page.textContent("#available-hint"), availableText(reply.available, c.stored.count, c.label));
+        assert.equal(
+          await page.textContent("#available-hint"),
+          availableText(reply.available, c.stored.count, c.label),
+        );
         const built = page.waitForResponse("**/api/build_quiz");
         await page.click("#btn-start");
         const items = await (await built).json();

@@ -37,8 +37,7 @@ function installFakeShell() {
 
 const resolves = (page) =>
   page.evaluate(() => window.__shellCalls.filter((c) => c.name === "resolve_close").map((c) => c.args));
-const dialogShown = (page) =>
-  page.$eval("#closeask-overlay", (overlay) => !overlay.classList.contains("hidden"));
+const dialogShown = (page) => page.$eval("#closeask-overlay", (overlay) => !overlay.classList.contains("hidden"));
 
 test("version display and the close dialog through the shell bridge", async () => {
   const browser = await launch();

@@ -57,7 +57,9 @@ function pageSignatures(pdfPath) {
   const pages = [];
   for (const [, width, content] of html.matchAll(/<page width="([\d.]+)"[^>]*>([\s\S]*?)<\/page>/g)) {
     const middle = Number(width) / 2;
-    const words = [...content.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g)]
+    const words = [
+      ...content.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g),
+    ]
       .map(([, x0, y0, x1, y1, text]) => ({ x0: +x0, x1: +x1, y: (+y0 + +y1) / 2, text }))
       .sort((a, b) => a.y - b.y);
     const lines = [];
@@ -77,8 +79,14 @@ function pageSignatures(pdfPath) {
         left = right = "";
         continue;
       }
-      left += line.words.filter((w) => w.x1 <= middle + 1).map((w) => w.text).join("");
-      right += line.words.filter((w) => w.x1 > middle + 1).map((w) => w.text).join("");
+      left += line.words
+        .filter((w) => w.x1 <= middle + 1)
+        .map((w) => w.text)
+        .join("");
+      right += line.words
+        .filter((w) => w.x1 > middle + 1)
+        .map((w) => w.text)
+        .join("");
     }
     pages.push(signature(text + left + right));
   }
@@ -149,7 +157,16 @@ for (const [subject, grade, seed] of [
   ["chinese", "g5", 2718],
 ]) {
   test(`a ${subject} ${grade} sheet prints every question and key, the key on a later page`, async () => {
-    const items = await api("build_quiz", { subject, edition: "pep", grade, tier: 0, count: COUNT, quizType: "mix", unit: "", seed });
+    const items = await api("build_quiz", {
+      subject,
+      edition: "pep",
+      grade,
+      tier: 0,
+      count: COUNT,
+      quizType: "mix",
+      unit: "",
+      seed,
+    });
     assert.equal(items.length, COUNT);
     const file = savePdf(`${subject}-${grade}`, await printFromPage(subject, grade, seed));
     const pages = pageSignatures(file);
@@ -184,33 +201,59 @@ test("the setup screen explains a bad count or seed and makes no sheet", async (
   }
 });
 
-test("the CLI's file prints the same questions offline", { skip: !process.env.QUILLO_CLI && "QUILLO_CLI is not set" }, async () => {
-  const seed = 271;
-  const file = path.join(scratch, "cli-sheet.html");
-  execFileSync(process.env.QUILLO_CLI, [
-    "worksheet", "--subject", "math", "--grade", "g3", "--count", String(COUNT), "--seed", String(seed),
-    "--date", DATE, "--out", file,
-  ]);
-  const items = await api("build_quiz", { subject: "math", edition: "pep", grade: "g3", tier: 0, count: COUNT, quizType: "mix", unit: "", seed });
-
-  const browser = await launch();
-  try {
-    const page = await browser.context.newPage();
-    const fetched = [];
-    page.on("request", (request) => {
-      if (!/^(file|data):/.test(request.url())) fetched.push(request.url());
+test(
+  "the CLI's file prints the same questions offline",
+  { skip: !process.env.QUILLO_CLI && "QUILLO_CLI is not set" },
+  async () => {
+    const seed = 271;
+    const file = path.join(scratch, "cli-sheet.html");
+    execFileSync(process.env.QUILLO_CLI, [
+      "worksheet",
+      "--subject",
+      "math",
+      "--grade",
+      "g3",
+      "--count",
+      String(COUNT),
+      "--seed",
+      String(seed),
+      "--date",
+      DATE,
+      "--out",
+      file,
+    ]);
+    const items = await api("build_quiz", {
+      subject: "math",
+      edition: "pep",
+      grade: "g3",
+      tier: 0,
+      count: COUNT,
+      quizType: "mix",
+      unit: "",
+      seed,
     });
-    await page.goto("file://" + file);
-    await page.evaluate(() => document.fonts.ready);
-    assert.ok((await page.$$(".ws-tex .katex")).length > 0, "formulas are typeset");
-    // Every KaTeX font the sheet uses is loaded from the file itself.
-    const fonts = await page.evaluate(() => [...document.fonts].filter((f) => f.family.startsWith("KaTeX")).map((f) => f.status));
-    assert.ok(fonts.includes("loaded"));
-    assert.ok(!fonts.includes("error"));
-    const pdf = savePdf("cli-math-g3", await page.pdf({ preferCSSPageSize: true }));
-    assertSheet(pageSignatures(pdf), items);
-    assert.deepEqual(fetched, []);
-  } finally {
-    await browser.close();
-  }
-});
+
+    const browser = await launch();
+    try {
+      const page = await browser.context.newPage();
+      const fetched = [];
+      page.on("request", (request) => {
+        if (!/^(file|data):/.test(request.url())) fetched.push(request.url());
+      });
+      await page.goto("file://" + file);
+      await page.evaluate(() => document.fonts.ready);
+      assert.ok((await page.$$(".ws-tex .katex")).length > 0, "formulas are typeset");
+      // Every KaTeX font the sheet uses is loaded from the file itself.
+      const fonts = await page.evaluate(() =>
+        [...document.fonts].filter((f) => f.family.startsWith("KaTeX")).map((f) => f.status),
+      );
+      assert.ok(fonts.includes("loaded"));
+      assert.ok(!fonts.includes("error"));
+      const pdf = savePdf("cli-math-g3", await page.pdf({ preferCSSPageSize: true }));
+      assertSheet(pageSignatures(pdf), items);
+      assert.deepEqual(fetched, []);
+    } finally {
+      await browser.close();
+    }
+  },
+);

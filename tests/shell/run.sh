@@ -246,7 +246,7 @@ page 'document.querySelector("[data-act=home]").click(); return true' >/dev/null
 wait_for 10 phase_is home || true
 
 # A stored progress value for the restart below.
-page 'QuilloStore.recordQuiz("math", {grade: "g3", edition: "pep", tier: 0, count: 10, timer: false, quizType: "mix", unit: ""}, 10, 7, 2); return QuilloStore.totals()' >/dev/null || true
+page 'const { store } = await import("./local_data.js"); store.recordQuiz("math", {grade: "g3", edition: "pep", tier: 0, count: 10, timer: false, quizType: "mix", unit: ""}, 10, 7, 2); return store.totals()' >/dev/null || true
 
 second_start() {
   local began=$SECONDS status=0
@@ -293,7 +293,7 @@ check "the saved tray behaviour stays" settings_are '{"action":"tray"}'
 # --- second start: the page's storage and the saved behaviour survive ------
 start restart || exit 1
 check "a stored progress value survives the restart" \
-  [ "$(page 'const t = QuilloStore.totals(); return [t.answered, t.correct]')" = '[10,7]' ]
+  [ "$(page 'const { store } = await import("./local_data.js"); const t = store.totals(); return [t.answered, t.correct]')" = '[10,7]' ]
 check "the saved behaviour is read at start-up" \
   [ "$(page 'return await window.__QUILLO__.invoke("get_close_action", {})')" = '{"action":"tray"}' ]
 check "the saved behaviour is marked in the tray" marked_is "最小化到托盘（后台运行）"
@@ -357,12 +357,12 @@ sleep 0.5
 check "the window is still shown" window_visible
 
 # SIGTERM quits cleanly: status 0 and the page's storage written.
-page 'QuilloStore.recordQuiz("english", {grade: "g4", edition: "pep", tier: 0, count: 10, timer: false, quizType: "mix", unit: ""}, 10, 9, 3); return true' >/dev/null || true
+page 'const { store } = await import("./local_data.js"); store.recordQuiz("english", {grade: "g4", edition: "pep", tier: 0, count: 10, timer: false, quizType: "mix", unit: ""}, 10, 9, 3); return true' >/dev/null || true
 kill -TERM "$running"
 check "SIGTERM ends the program with status 0" ended_with 0 15
 start_without_tray after-sigterm || exit 1
 check "progress recorded before SIGTERM survives it" \
-  [ "$(page 'const t = QuilloStore.totals(); return [t.answered, t.correct]')" = '[20,16]' ]
+  [ "$(page 'const { store } = await import("./local_data.js"); const t = store.totals(); return [t.answered, t.correct]')" = '[20,16]' ]
 
 # A worksheet's print reaches WebKitGTK's print dialog (the window does not
 # swallow window.print()); the dialog is shot, then dismissed with Escape.

@@ -1,15 +1,11 @@
-// The progress store script on its own, run in a bare context with an
-// in-memory localStorage: record merging, new-record decisions, totals,
-// subject stars, the exact stored JSON and the backup of unreadable values.
-"use strict";
+// The progress store on its own, over an in-memory storage: record
+// merging, new-record decisions, totals, subject stars, the exact stored
+// JSON and the backup of unreadable values.
+import assert from "node:assert/strict";
+import test from "node:test";
 
-const test = require("node:test");
-const assert = require("node:assert/strict");
-const fs = require("node:fs");
-const path = require("node:path");
-const vm = require("node:vm");
-
-const STORE_SOURCE = fs.readFileSync(path.join(__dirname, "../../page/store.js"), "utf8");
+import { guardedStorage } from "../../page/storage.js";
+import { createStore, storeFault } from "../../page/store.js";
 
 function memoryStorage(initial) {
   const data = new Map(Object.entries(initial || {}));
@@ -25,11 +21,7 @@ function memoryStorage(initial) {
 // the storage behind it.
 function loadStore(initial) {
   const localStorage = memoryStorage(initial);
-  const context = vm.createContext({ window: { localStorage } });
-  vm.runInContext(STORE_SOURCE + "\n;globalThis.QuilloStore = QuilloStore;", context);
-  const store = context.QuilloStore;
-  store.loadStore();
-  return { store, localStorage };
+  return { store: loadStoreOn(localStorage), localStorage };
 }
 
 const SETUP = { edition: "pep", grade: "g3", tier: 0, count: 10, timer: true, quizType: "mix", unit: "" };
@@ -38,13 +30,19 @@ test("quizzes merge into the statistics of their subject and grade", async (t) =
   const cases = [
     {
       name: "8 of 10 then 9 of 10: the second is a new record",
-      quizzes: [[10, 8, 2], [10, 9, 3]],
+      quizzes: [
+        [10, 8, 2],
+        [10, 9, 3],
+      ],
       records: [true, true],
       member: { answered: 20, correct: 17, stars: 3, accuracy: 0.9 },
     },
     {
       name: "9 of 10 then 8 of 10: the best stays",
-      quizzes: [[10, 9, 3], [10, 8, 2]],
+      quizzes: [
+        [10, 9, 3],
+        [10, 8, 2],
+      ],
       records: [true, false],
       member: { answered: 20, correct: 17, stars: 3, accuracy: 0.9 },
     },
@@ -62,7 +60,10 @@ test("quizzes merge into the statistics of their subject and grade", async (t) =
     },
     {
       name: "same stars, better accuracy is a record",
-      quizzes: [[3, 2, 1], [10, 7, 1]],
+      quizzes: [
+        [3, 2, 1],
+        [10, 7, 1],
+      ],
       records: [true, true],
       member: { answered: 13, correct: 9, stars: 1, accuracy: 0.7 },
     },
@@ -156,10 +157,9 @@ function limitedStorage(initial, { refusedKeys = [], quota = Infinity }) {
 }
 
 function loadStoreOn(localStorage) {
-  const context = vm.createContext({ window: { localStorage } });
-  vm.runInContext(STORE_SOURCE + "\n;globalThis.QuilloStore = QuilloStore;", context);
-  context.QuilloStore.loadStore();
-  return context.QuilloStore;
+  const store = createStore(guardedStorage(() => localStorage));
+  store.loadStore();
+  return store;
 }
 
 test("a backup that cannot be written never blocks the progress", async (t) => {
@@ -232,4 +232,23 @@ test("a stored member named __proto__ is an ordinary member", () => {
   assert.deepEqual(Object.keys(saved.stats), ["__proto__", "math:g4", "math:g3"]);
   assert.deepEqual(saved.stats["math:g3"], { answered: 10, correct: 8, stars: 2, accuracy: 0.8 });
   assert.deepEqual({ ...store.totals() }, { answered: 11, correct: 9 });
+});
+
+test("a backup's progress is taken only as the page could have written it", () => {
+  const member = { answered: 10, correct: 8, stars: 2, accuracy: 0.8 };
+  const cases = [
+    ["no statistics", {}, ""],
+    ["a last setup and statistics", { last: { subject: "math" }, stats: { "math:g12": member } }, ""],
+    ["not an object", [], "答题记录无效"],
+    ["a last setup that is no object", { last: "math" }, "答题记录无效"],
+    ["statistics that are a list", { stats: [] }, "答题记录无效"],
+    ["a key without a grade", { stats: { math: member } }, "答题记录无效"],
+    ["a grade past 12", { stats: { "math:g13": member } }, "答题记录无效"],
+    ["more right than answered", { stats: { "math:g3": { ...member, correct: 11 } } }, "答题记录无效"],
+    ["a fractional count", { stats: { "math:g3": { ...member, answered: 10.5 } } }, "答题记录无效"],
+    ["four stars", { stats: { "math:g3": { ...member, stars: 4 } } }, "答题记录无效"],
+    ["accuracy above 1", { stats: { "math:g3": { ...member, accuracy: 1.2 } } }, "答题记录无效"],
+    ["a missing member", { stats: { "math:g3": { answered: 10, correct: 8, stars: 2 } } }, "答题记录无效"],
+  ];
+  for (const [name, value, fault] of cases) assert.equal(storeFault(value), fault, name);
 });

@@ -1,0 +1,63 @@
+// Helpers that every screen and every rule of the page uses. Nothing here
+// touches the document, so the rules built on them run under plain node.
+
+export function isObject(value) {
+  return value !== null && typeof value === "object" && !Array.isArray(value);
+}
+
+// A text made safe for HTML content and attribute values.
+export function esc(value) {
+  return String(value === undefined || value === null ? "" : value)
+    .replace(/&/g, "&amp;")
+    .replace(/</g, "&lt;")
+    .replace(/>/g, "&gt;")
+    .replace(/"/g, "&quot;")
+    .replace(/'/g, "&#39;");
+}
+
+// The members a quiz item is graded and drawn by; everything else on a
+// record (the pupil's answer, a notebook entry's schedule) stays behind.
+const QUIZ_ITEM_FIELDS = [
+  "subject",
+  "type",
+  "question",
+  "answer",
+  "truth",
+  "options",
+  "accepted",
+  "orderFree",
+  "kind",
+  "typeKey",
+  "source",
+  "bank",
+];
+
+// The quiz item of an answered record or of a notebook entry, to be asked again.
+export function quizItemOf(record) {
+  const item = {};
+  for (const name of QUIZ_ITEM_FIELDS) {
+    if (record[name] !== undefined) item[name] = record[name];
+  }
+  return item;
+}
+
+export function mmss(seconds) {
+  const pad = (n) => String(n).padStart(2, "0");
+  return pad(Math.floor(seconds / 60)) + ":" + pad(seconds % 60);
+}
+
+export function percent(part, whole) {
+  const value = Math.round((part / whole) * 100);
+  return Number.isFinite(value) ? value : 0;
+}
+
+export function starText(count) {
+  const n = Math.max(0, Math.min(3, Math.floor(Number(count) || 0)));
+  return "⭐".repeat(n);
+}
+
+export function typeName(type) {
+  if (type === "choice") return "选择题";
+  if (type === "judge") return "判断题";
+  return "填空题";
+}

@@ -1,0 +1,42 @@
+// The setup screen's note on how many items a setup gives, and the longest
+// run of right answers on the result screen.
+import assert from "node:assert/strict";
+import test from "node:test";
+
+import { availableNote, bestStreakOf } from "../../page/quiz_rules.js";
+
+const QUIZ_TYPES = [
+  { value: "mix", label: "智能混合" },
+  { value: "choice", label: "选择题" },
+  { value: "judge", label: "判断题" },
+];
+
+test("the note names the quiz type and warns only below the chosen count", () => {
+  const cases = [
+    [0, "choice", 10, "⚠️ 当前设置暂无可出的选择题，请换个题型、年级、单元或难度", true],
+    [7, "judge", 10, "⚠️ 当前设置约可出 7 道判断题，少于所选的 10 题，将按实际题数出题", true],
+    [10, "choice", 10, "📝 当前设置约可出 10 道选择题", false],
+    [99, "mix", 30, "📝 当前设置约可出 99 道题目", false],
+    [100, "mix", 30, "📝 当前设置可出 100 道以上题目", false],
+    // A type the catalog does not list is named by the general word.
+    [50, "blank", 10, "📝 当前设置约可出 50 道题目", false],
+  ];
+  for (const [available, quizType, count, text, warn] of cases) {
+    assert.deepEqual(availableNote(available, { quizType, count }, QUIZ_TYPES), { text, warn }, text);
+  }
+});
+
+test("the best streak is the longest run of right answers", () => {
+  const cases = [
+    ["", 0],
+    ["0", 0],
+    ["1", 1],
+    ["110111", 3],
+    ["1110110", 3],
+    ["0101", 1],
+  ];
+  for (const [answers, best] of cases) {
+    const records = [...answers].map((c) => ({ correct: c === "1" }));
+    assert.equal(bestStreakOf(records), best, answers);
+  }
+});
