@@ -61,14 +61,27 @@ export function gradeLabel(grade) {
   return grade;
 }
 
-// The grades offered for the current subject and edition; the subject's
-// base grades ("pep", listed first) when it has no edition with that id.
+// The current subject's edition the pupil chose, or its base edition ("pep",
+// listed first) when it has no edition with that id: the choice is kept for
+// the subjects that have it, but the engine is only ever asked for an
+// edition the subject has. The mixed challenge has only the base edition.
+function editionEntry() {
+  if (isMixed(state.subject)) return null;
+  const subject = catalogSubject(state.subject);
+  if (!subject || !subject.editions.length) return null;
+  return subject.editions.find((e) => e.value === state.setup.edition) || subject.editions[0];
+}
+
+export function editionInUse() {
+  const edition = editionEntry();
+  return edition ? edition.value : "pep";
+}
+
+// The grades offered for the current subject and edition.
 export function gradeList() {
   if (isMixed(state.subject)) return catalog.mixedGrades || [];
-  const subject = catalogSubject(state.subject);
-  if (!subject || !subject.editions.length) return [];
-  const edition = subject.editions.find((e) => e.value === state.setup.edition) || subject.editions[0];
-  return edition.grades || [];
+  const edition = editionEntry();
+  return edition ? edition.grades || [] : [];
 }
 
 export function alignGrade() {
@@ -98,7 +111,7 @@ function unitsFor(subject, edition, grade) {
 }
 
 export function currentUnits() {
-  return unitsFor(state.subject, state.setup.edition, state.setup.grade);
+  return unitsFor(state.subject, editionInUse(), state.setup.grade);
 }
 
 export function findUnitIn(semesters, unitKey) {

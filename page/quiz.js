@@ -3,7 +3,7 @@
 // answer keys.
 
 import { invoke } from "./bridge.js";
-import { currentUnits, findUnitIn, gradeList, isMixed, labelOf, subjectDisplay } from "./catalog.js";
+import { currentUnits, editionInUse, findUnitIn, gradeList, isMixed, labelOf, subjectDisplay } from "./catalog.js";
 import { prepareQuestions, questionHtml } from "./display_text.js";
 import { notebook, store } from "./local_data.js";
 import { bestStreakOf } from "./quiz_rules.js";
@@ -327,7 +327,7 @@ async function finishQuiz() {
       ? {}
       : {
           subject: state.subject,
-          edition: isMixed(state.subject) ? "pep" : state.setup.edition,
+          edition: editionInUse(),
           grade: state.setup.grade,
         },
     invoke,

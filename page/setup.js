@@ -8,6 +8,7 @@ import {
   catalog,
   catalogSubject,
   currentUnits,
+  editionInUse,
   findUnitIn,
   gradeList,
   isMixed,
@@ -66,7 +67,14 @@ function selectOptions(list, selected) {
 export function setupArgs(extra) {
   const s = state.setup;
   return Object.assign(
-    { subject: state.subject, edition: s.edition, grade: s.grade, tier: s.tier, quizType: s.quizType, unit: s.unit },
+    {
+      subject: state.subject,
+      edition: editionInUse(),
+      grade: s.grade,
+      tier: s.tier,
+      quizType: s.quizType,
+      unit: s.unit,
+    },
     extra,
   );
 }

@@ -206,6 +206,31 @@ test("the setup screen says how many items the chosen quiz type gives", async (t
   }
 });
 
+test("an edition chosen for one subject is never sent for a subject without it", async (t) => {
+  const cases = [
+    { name: "physics after maths 北师大版", pick: "physics", sent: "pep" },
+    { name: "the mixed challenge after maths 北师大版", pick: "mixed", sent: "pep" },
+    { name: "maths again keeps 北师大版", pick: "math", sent: "bsd" },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, { skip: edition("math", "bsd") ? false : "the engine has no maths bsd" }, () =>
+      withPage(savedSetup({ subject: "math", edition: "bsd", grade: "g3" }), async (page) => {
+        const sent = [];
+        page.on("request", (request) => {
+          if (/\/api\/(quiz_capacity|build_quiz)$/.test(request.url()))
+            sent.push(JSON.parse(request.postData()).edition);
+        });
+        await pickSubject(page, c.pick);
+        const built = page.waitForResponse("**/api/build_quiz");
+        await page.click("#btn-start");
+        assert.equal((await built).status(), 200);
+        await waitPhase(page, "quiz");
+        assert.ok(sent.length > 0 && sent.every((value) => value === c.sent), sent.join(","));
+      }),
+    );
+  }
+});
+
 test("a setup that gives fewer items than chosen says so", async () => {
   await withPage(savedSetup({ count: 20 }), async (page) => {
     await page.route("**/api/quiz_capacity", (route) =>
