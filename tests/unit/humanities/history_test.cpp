@@ -79,12 +79,11 @@ TEST(HistoryTablesTest, FactTablesHaveTheirRowsInForm) {
       {"CHINA12", CHINA12()},
       {"HISTORY_SENSE", HISTORY_SENSE()},
   };
-  const std::map<std::string, std::size_t> rowCounts = {
-      {"ANCIENT7", 30},       {"MODERN8", 27}, {"WORLD9", 37},        {"INST10", 57},
-      {"MODERN_WORLD11", 56}, {"CHINA12", 43}, {"HISTORY_SENSE", 14},
-  };
+  // A table feeds quizzes of up to ten items without repeating a fact, and a
+  // teacher's added row must never break the check, so only the floor is set.
+  constexpr std::size_t QUIZ_LENGTH = 10;
   for (const auto& [name, rows] : tables) {
-    EXPECT_EQ(rows.size(), rowCounts.at(name)) << name;
+    EXPECT_GE(rows.size(), QUIZ_LENGTH) << name;
     expectFactRows(rows, name);
   }
 }
@@ -102,7 +101,7 @@ TEST(HistoryTablesTest, DynastyPairsFollowEachOtherInTime) {
     EXPECT_TRUE(earlier.insert(pair.earlier).second);
     EXPECT_TRUE(later.insert(pair.later).second);
   }
-  EXPECT_EQ(DYNASTIES7().size(), 8u);
+  EXPECT_GE(DYNASTIES7().size(), 4u) << "enough pairs for a choice of four";
 }
 
 TEST(HistoryGeneratorTest, DynastyOrderAsksBothWaysWithTheNeighbourAsAnswer) {
