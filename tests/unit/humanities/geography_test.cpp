@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "fact_checks.h"
 #include "generators/geography/geography_problems.h"
 #include "generators/geography/geography_tables.h"
+#include "tests/unit/humanities/fact_checks.h"
 
 namespace quillo::geography {
 namespace {

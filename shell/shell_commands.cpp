@@ -1,9 +1,9 @@
-#include "shell/gtk/shell_commands.h"
+#include "shell/shell_commands.h"
 
 #include <exception>
 #include <string>
 
-#include "shell/gtk/app_identity.h"
+#include "shell/app_identity.h"
 
 namespace quillo::shell {
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "shell/gtk/backup_files.h"
+#include "shell/backup_files.h"
 
 namespace quillo::shell {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "api/dispatcher.h"
-#include "shell/gtk/close_controller.h"
+#include "shell/close_controller.h"
 
 namespace quillo::shell {
 

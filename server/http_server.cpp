@@ -1,4 +1,4 @@
-#include "shell/server/http_server.h"
+#include "server/http_server.h"
 
 #include <arpa/inet.h>
 #include <httplib.h>
@@ -16,8 +16,8 @@
 #include <thread>
 
 #include "api/dispatcher.h"
-#include "shell/assets/asset_handler.h"
-#include "shell/server/guarded_server.h"
+#include "assets/asset_handler.h"
+#include "server/guarded_server.h"
 
 namespace quillo::server {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/gtk/close_behavior.h"
+#include "shell/close_behavior.h"
 
 namespace quillo::shell {
 

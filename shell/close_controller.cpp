@@ -1,4 +1,4 @@
-#include "shell/gtk/close_controller.h"
+#include "shell/close_controller.h"
 
 #include <utility>
 

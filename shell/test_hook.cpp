@@ -1,4 +1,4 @@
-#include "shell/gtk/test_hook.h"
+#include "shell/test_hook.h"
 
 #include <gdk/gdkx.h>
 

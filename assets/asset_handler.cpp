@@ -1,4 +1,4 @@
-#include "shell/assets/asset_handler.h"
+#include "assets/asset_handler.h"
 
 #include <brotli/decode.h>
 #include <unicode/unistr.h>
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "shell/assets/asset_resolver.h"
+#include "assets/asset_resolver.h"
 
 namespace quillo::assets {
 namespace {
@@ -166,6 +166,11 @@ AssetResponse serveAssetFrom(std::span<const AssetEntry> table, std::string_view
 
 AssetResponse serveAsset(std::string_view path) {
   return serveAssetFrom(embeddedAssets(), path);
+}
+
+std::optional<std::string> packedPageFile(std::string_view path) {
+  const AssetEntry* entry = findAsset(embeddedAssets(), path);
+  return entry ? decompress(*entry) : std::nullopt;
 }
 
 }  // namespace quillo::assets

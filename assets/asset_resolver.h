@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/assets/asset_handler.h"
-#include "shell/assets/asset_table.h"
+#include "assets/asset_handler.h"
+#include "assets/asset_table.h"
 
 namespace quillo::assets {
 

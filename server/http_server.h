@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/server/guarded_server.h"
+#include "server/guarded_server.h"
 
 namespace quillo::server {
 

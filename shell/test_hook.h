@@ -3,7 +3,7 @@
 // press the window's close button and find the window.
 #pragma once
 
-#include "shell/gtk/shell_app.h"
+#include "shell/shell_app.h"
 
 namespace quillo::shell {
 

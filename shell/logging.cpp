@@ -1,4 +1,4 @@
-#include "shell/gtk/logging.h"
+#include "shell/logging.h"
 
 #include <glib.h>
 #include <spdlog/logger.h>

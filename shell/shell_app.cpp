@@ -1,4 +1,4 @@
-#include "shell/gtk/shell_app.h"
+#include "shell/shell_app.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <glib-unix.h>
@@ -13,15 +13,15 @@
 #include <string>
 
 #include "api/dispatcher.h"
-#include "shell/assets/asset_handler.h"
-#include "shell/gtk/app_identity.h"
-#include "shell/gtk/backup_dialogs.h"
-#include "shell/gtk/close_controller.h"
-#include "shell/gtk/logging.h"
-#include "shell/gtk/page_view.h"
-#include "shell/gtk/shell_commands.h"
-#include "shell/gtk/tray.h"
-#include "shell/gtk/user_folders.h"
+#include "assets/asset_handler.h"
+#include "shell/app_identity.h"
+#include "shell/backup_dialogs.h"
+#include "shell/close_controller.h"
+#include "shell/logging.h"
+#include "shell/page_view.h"
+#include "shell/shell_commands.h"
+#include "shell/tray.h"
+#include "shell/user_folders.h"
 
 namespace quillo::shell {
 

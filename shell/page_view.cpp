@@ -1,10 +1,10 @@
-#include "shell/gtk/page_view.h"
+#include "shell/page_view.h"
 
 #include <exception>
 #include <string>
 
-#include "shell/assets/asset_handler.h"
-#include "shell/gtk/shell_commands.h"
+#include "assets/asset_handler.h"
+#include "shell/shell_commands.h"
 
 namespace quillo::shell {
 

@@ -1,10 +1,10 @@
-#include "shell/gtk/tray.h"
+#include "shell/tray.h"
 
 #include <libayatana-appindicator/app-indicator.h>
 
 #include <string>
 
-#include "shell/gtk/app_identity.h"
+#include "shell/app_identity.h"
 
 namespace quillo::shell {
 

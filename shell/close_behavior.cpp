@@ -1,4 +1,4 @@
-#include "shell/gtk/close_behavior.h"
+#include "shell/close_behavior.h"
 
 #include <fcntl.h>
 #include <glib.h>

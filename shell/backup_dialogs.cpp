@@ -1,4 +1,4 @@
-#include "shell/gtk/backup_dialogs.h"
+#include "shell/backup_dialogs.h"
 
 namespace quillo::shell {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/gtk/close_controller.h"
+#include "shell/close_controller.h"
 
 namespace quillo::shell {
 

@@ -1,10 +1,10 @@
-#include "shell/gtk/user_folders.h"
+#include "shell/user_folders.h"
 
 #include <glib.h>
 
 #include <string>
 
-#include "shell/gtk/app_identity.h"
+#include "shell/app_identity.h"
 
 namespace quillo::shell {
 
