@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <stdexcept>
 #include <string_view>
+#include <utility>
 
+#include "assets/asset_handler.h"
 #include "engine/random.h"
 #include "engine/text.h"
 #include "generators/math/display_parts.h"
@@ -262,50 +266,20 @@ std::string footerHtml(std::uint64_t seed) {
          " · 同样的设置和种子可再次得到这份练习卷</div>";
 }
 
-const char* const SHEET_CSS = R"css(@page { size: A4 portrait; margin: 14mm 14mm 13mm; }
-.ws-sheet { color: #000; background: #fff; font-family: "Noto Serif CJK SC", "Source Han Serif SC", "Songti SC", "SimSun", serif; font-size: 10.5pt; line-height: 1.7; text-align: left; }
-.ws-sheet *, .ws-sheet *::before, .ws-sheet *::after { box-sizing: border-box; }
-.ws-head { text-align: center; padding-bottom: 2.5mm; margin-bottom: 2mm; border-bottom: 0.4mm solid #000; }
-.ws-title { font-size: 17pt; font-weight: bold; letter-spacing: 0.12em; line-height: 1.5; }
-.ws-meta { font-size: 9.5pt; }
-.ws-fill { margin-top: 2mm; }
-.ws-fill span { display: inline-block; margin: 0 5mm; }
-.ws-fill i { display: inline-block; width: 26mm; border-bottom: 0.25mm solid #000; }
-.ws-part-title { font-size: 11.5pt; font-weight: bold; margin: 3mm 0 1mm; break-after: avoid; page-break-after: avoid; }
-.ws-q { display: inline-block; vertical-align: top; width: 50%; position: relative; padding: 1.2mm 5mm 2.4mm 2.4em; break-inside: avoid; page-break-inside: avoid; }
-.ws-q.ws-wide { display: block; width: 100%; }
-.ws-n { position: absolute; left: 0; top: 1.2mm; font-weight: bold; }
-.ws-subject { display: inline-block; font-size: 8pt; line-height: 1.4; border: 0.2mm solid #555; border-radius: 1mm; padding: 0 1mm; margin-right: 1.5mm; }
-.ws-slot { display: inline-block; width: 5em; border-bottom: 0.25mm solid #000; }
-.ws-mark { white-space: nowrap; }
-.ws-gap { display: inline-block; width: 2.5em; }
-.ws-answer { margin-top: 1.5mm; }
-.ws-answer .ws-slot-long { width: 70%; }
-.ws-opts { margin-top: 0.8mm; }
-.ws-opt { display: inline-block; vertical-align: top; padding-right: 2mm; }
-.ws-opts-4 .ws-opt { width: 25%; }
-.ws-opts-2 .ws-opt { width: 50%; }
-.ws-opts-1 .ws-opt { width: 100%; }
-.ws-sheet .katex { font-size: 1.08em; }
-.ws-foot { margin-top: 4mm; padding-top: 1mm; border-top: 0.2mm solid #999; font-size: 7.5pt; color: #444; text-align: center; }
-.ws-key { break-before: page; page-break-before: always; }
-.ws-key > .ws-title { font-size: 14pt; text-align: center; }
-.ws-key > .ws-meta { text-align: center; margin-bottom: 1mm; }
-.ws-k { display: inline-block; vertical-align: top; width: 25%; padding: 0.6mm 3mm 0.6mm 0; break-inside: avoid; page-break-inside: avoid; }
-.ws-k.ws-k2 { width: 50%; }
-.ws-k.ws-k4 { width: 100%; }
-@media screen { .ws-sheet { max-width: 210mm; margin: 0 auto; padding: 14mm; box-shadow: 0 1mm 5mm rgba(0, 0, 0, 0.35); } .ws-key { margin-top: 10mm; padding-top: 8mm; border-top: 0.4mm dashed #999; } }
-)css";
+// Page files packed with the page: the sheet's stylesheet (@page rule
+// included), what a sheet on its own adds around it, and the script that
+// typesets the sheet's TeX with KaTeX, when KaTeX is there.
+constexpr std::string_view SHEET_CSS = "/worksheet_sheet.css";
+constexpr std::string_view DOCUMENT_CSS = "/worksheet_document.css";
+constexpr std::string_view TYPESET_SCRIPT = "/worksheet_sheet.js";
 
-// Typesets every TeX element of the sheet with KaTeX, when KaTeX is there.
-const char* const TYPESET_SCRIPT =
-    "(function () {\n"
-    "  if (typeof katex === \"undefined\") return;\n"
-    "  document.querySelectorAll(\".ws-tex\").forEach(function (el) {\n"
-    "    try { katex.render(el.getAttribute(\"data-tex\"), el, { throwOnError: false, strict: "
-    "false }); } catch (e) {}\n"
-    "  });\n"
-    "})();\n";
+std::string packedSheetFile(std::string_view path) {
+  std::optional<std::string> bytes = assets::packedPageFile(path);
+  if (!bytes) {
+    throw std::logic_error("the program carries no readable page file " + std::string(path));
+  }
+  return std::move(*bytes);
+}
 
 }  // namespace
 
@@ -339,7 +313,7 @@ std::string escapeHtml(std::string_view text) {
 Worksheet buildWorksheet(const WorksheetSetup& setup) {
   Worksheet sheet;
   sheet.title = subjectName(setup.quiz.subject) + "练习卷";
-  sheet.css = SHEET_CSS;
+  sheet.css = packedSheetFile(SHEET_CSS);
   Random random(setup.seed);
   sheet.items = buildQuiz(setup.quiz, random);
   if (sheet.items.empty()) return sheet;
@@ -385,10 +359,8 @@ std::string worksheetDocument(const Worksheet& sheet, const std::string& katexHe
   return "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"UTF-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
          escapeHtml(sheet.title) + "</title>\n" + katexHead + "\n<style>\n" + sheet.css +
-         "html, body { margin: 0; background: #fff; }\n"
-         "@media screen { body { background: #e4e7eb; padding: 8mm 0; } }\n</style>\n</head>\n"
-         "<body>\n" +
-         sheet.body + "\n" + katexScript + "\n<script>\n" + TYPESET_SCRIPT + "</script>\n" +
+         packedSheetFile(DOCUMENT_CSS) + "</style>\n</head>\n<body>\n" + sheet.body + "\n" +
+         katexScript + "\n<script>\n" + packedSheetFile(TYPESET_SCRIPT) + "</script>\n" +
          "</body>\n</html>\n";
 }
 

@@ -18,8 +18,6 @@ void printErrorLine(std::string_view text);
 int callCommand(const std::vector<std::string>& args);
 int sampleCommand(const std::vector<std::string>& args);
 int worksheetCommand(const std::vector<std::string>& args);
-#ifdef QUILLO_WITH_SERVER
 int serveCommand(const std::vector<std::string>& args);
-#endif
 
 }  // namespace quillo::cli

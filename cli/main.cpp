@@ -18,10 +18,8 @@ void printHelp() {
                "                         print generated problems for content review\n"
                "  worksheet [--subject S] [--grade G] ... --out FILE.html\n"
                "                         write a printable worksheet with its answer key\n"
-#ifdef QUILLO_WITH_SERVER
                "  serve [--host H] [--port P]\n"
                "                         serve the page and POST /api/NAME on loopback\n"
-#endif
                "  --help                 this text\n\n"
                "engine commands:\n";
   for (const auto& [name, summary] : quillo::api::engineDispatcher().commands()) {
@@ -39,9 +37,7 @@ int run(const std::vector<std::string>& args) {
   if (args[0] == "call") return quillo::cli::callCommand(rest);
   if (args[0] == "sample") return quillo::cli::sampleCommand(rest);
   if (args[0] == "worksheet") return quillo::cli::worksheetCommand(rest);
-#ifdef QUILLO_WITH_SERVER
   if (args[0] == "serve") return quillo::cli::serveCommand(rest);
-#endif
   quillo::cli::printErrorLine("quillo-cli: unknown subcommand \"" + args[0] +
                               "\" (see quillo-cli --help)");
   return 2;

@@ -1,13 +1,11 @@
 // quillo-cli serve: the page and the engine commands over HTTP on loopback.
-// Compiled to nothing when the build has no server library.
-#ifdef QUILLO_WITH_SERVER
 
 #include <charconv>
 #include <iostream>
 #include <sstream>
 
 #include "cli/commands.h"
-#include "shell/server/http_server.h"
+#include "server/http_server.h"
 
 namespace quillo::cli {
 namespace {
@@ -55,5 +53,3 @@ int serveCommand(const std::vector<std::string>& args) {
 }
 
 }  // namespace quillo::cli
-
-#endif

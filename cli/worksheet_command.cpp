@@ -16,8 +16,8 @@
 
 #include "api/dispatcher.h"
 #include "api/worksheet.h"
+#include "assets/asset_handler.h"
 #include "cli/commands.h"
-#include "shell/assets/asset_resolver.h"
 
 namespace quillo::cli {
 
@@ -34,8 +34,7 @@ struct Failure : std::runtime_error {
 };
 
 std::string packedFile(const std::string& path) {
-  const assets::AssetEntry* entry = assets::findAsset(assets::embeddedAssets(), path);
-  std::optional<std::string> bytes = entry ? assets::decompress(*entry) : std::nullopt;
+  std::optional<std::string> bytes = assets::packedPageFile(path);
   if (!bytes) throw Failure("the program carries no readable " + path);
   return *bytes;
 }

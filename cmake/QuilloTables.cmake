@@ -26,14 +26,16 @@ function(quillo_tables target)
   endforeach()
 endfunction()
 
-# The layers, lowest first. A folder may include from its own layer and the
-# ones below it, never from above: the check runs at configure time, so an
-# include that runs back up stops the build before anything compiles.
+# The layers, lowest first (see the top-level CMakeLists.txt). A folder may
+# include from its own layer and the ones below it, never from above: the
+# check runs at configure time, so an include that runs back up stops the
+# build before anything compiles. Installed npm packages are not ours to check.
 #   quillo_check_includes(FOLDER folder ALLOWED prefix...)
 function(quillo_check_includes)
   cmake_parse_arguments(ARG "" "FOLDER" "ALLOWED" ${ARGN})
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${ARG_FOLDER}/*.h
        ${PROJECT_SOURCE_DIR}/${ARG_FOLDER}/*.cpp)
+  list(FILTER files EXCLUDE REGEX "/node_modules/")
   foreach(file ${files})
     file(STRINGS ${file} includes REGEX "^#include \"")
     foreach(line ${includes})

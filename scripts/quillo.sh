@@ -8,6 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
+# shellcheck source=serve_and_wait.sh
+source "$root/scripts/serve_and_wait.sh"
 
 packages=(build-essential cmake ninja-build pkg-config clang-format
   libicu-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
@@ -94,20 +96,10 @@ case "${1:-}" in
   load)
     install_missing
     build "$root/build"
-    log=$(mktemp)
-    "$root/build/cli/quillo-cli" serve --port 0 >"$log" 2>&1 &
-    server=$!
-    trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$log"' EXIT
-    url=""
-    for _ in $(seq 100); do
-      url=$(grep -m1 -o 'http://[^[:space:]]*' "$log" || true)
-      [ -n "$url" ] && break
-      sleep 0.1
-    done
-    [ -n "$url" ] || { echo "quillo-cli serve printed no URL" >&2; cat "$log" >&2; exit 1; }
+    serve_and_wait "$root/build/cli/quillo-cli"
     # 8 and 64 kept-alive connections posting build_quiz beside 48 idle ones,
     # then 1000 fresh connections at once.
-    node "$root/bench/serve_load.js" "$url" "$server" "${2:-60}" 8,64 48 1000
+    node "$root/bench/serve_load.js" "$served_url" "$served_pid" "${2:-60}" 8,64 48 1000
     ;;
   fuzz)
     install_missing
@@ -117,7 +109,7 @@ case "${1:-}" in
       -DQUILLO_BENCH=OFF -DQUILLO_SHELL=OFF
     # New inputs go to build-fuzz/corpus/NAME beside the saved ones; a crash
     # leaves its input as build-fuzz/fuzz_NAME-crash-* and stops the run.
-    for target in answer_check tex command_json asset_path table_reader; do
+    for target in $(awk '!/^#/ && NF {print $1}' "$root/fuzz/targets.txt"); do
       mkdir -p "$root/build-fuzz/corpus/$target"
       "$root/build-fuzz/fuzz/fuzz_$target" -max_total_time="${2:-60}" -timeout=10 -rss_limit_mb=4096 \
         -artifact_prefix="$root/build-fuzz/fuzz_$target-" \

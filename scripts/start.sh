@@ -4,7 +4,7 @@
 set -euo pipefail
 build=${1:-build}
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
-  exec "$build/shell/gtk/quillo"
+  exec "$build/shell/quillo"
 fi
 echo "No display found: serving the page with quillo-cli serve instead; open the URL below in a browser." >&2
 exec "$build/cli/quillo-cli" serve

@@ -21,31 +21,9 @@ fi
 # The page's rules on their own, without a browser or the engine.
 node --test "$here"/../page/*.test.mjs
 
-log="$(mktemp)"
-"$cli" serve --port 0 >"$log" 2>&1 &
-server=$!
-cleanup() {
-  kill "$server" 2>/dev/null || true
-  wait "$server" 2>/dev/null || true
-  rm -f "$log"
-}
-trap cleanup EXIT
-
-url=""
-for _ in $(seq 200); do
-  url="$(grep -m1 -o 'http://[^[:space:]]*' "$log" || true)"
-  [[ -n "$url" ]] && break
-  if ! kill -0 "$server" 2>/dev/null; then
-    echo "quillo-cli serve stopped:" >&2
-    cat "$log" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-if [[ -z "$url" ]]; then
-  echo "quillo-cli serve printed no URL" >&2
-  exit 1
-fi
+# shellcheck source=../../scripts/serve_and_wait.sh
+source "$here/../../scripts/serve_and_wait.sh"
+serve_and_wait "$cli"
 
 cd "$here"
-QUILLO_URL="$url" QUILLO_CLI="$cli" node --test --test-concurrency=1 ./*.test.js
+QUILLO_URL="$served_url" QUILLO_CLI="$cli" node --test --test-concurrency=1 ./*.test.js

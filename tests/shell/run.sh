@@ -23,7 +23,7 @@ if [[ "${2:-}" != "--inside" ]]; then
   done
   /usr/bin/python3 -c 'import gi' 2>/dev/null || { echo "shell smoke test: missing python3-gi" >&2; exit 1; }
   for program in quillo quillo-test-shell; do
-    [[ -x "$build/shell/gtk/$program" ]] || { echo "not built: $build/shell/gtk/$program" >&2; exit 1; }
+    [[ -x "$build/shell/$program" ]] || { echo "not built: $build/shell/$program" >&2; exit 1; }
   done
   home="$(mktemp -d)"
   trap 'rm -rf "$home"' EXIT
@@ -42,8 +42,8 @@ fi
 # Inside the display and the session bus.
 # ---------------------------------------------------------------------------
 home="$3"
-shell="$build/shell/gtk/quillo-test-shell"
-desktop="$build/shell/gtk/quillo"
+shell="$build/shell/quillo-test-shell"
+desktop="$build/shell/quillo"
 settings="$XDG_CONFIG_HOME/com.quillo.app/close-behavior.json"
 logs="$home/logs"
 mkdir -p "$logs"

@@ -1,4 +1,4 @@
-#include "shell/assets/asset_handler.h"
+#include "assets/asset_handler.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/assets/asset_resolver.h"
-#include "shell/assets/asset_table.h"
+#include "assets/asset_resolver.h"
+#include "assets/asset_table.h"
 
 namespace quillo::assets {
 namespace {

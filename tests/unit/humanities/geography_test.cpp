@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "fact_checks.h"
 #include "generators/geography/geography_generators.h"
 #include "generators/geography/geography_problems.h"
 #include "generators/geography/geography_tables.h"
+#include "tests/unit/humanities/fact_checks.h"
 
 namespace quillo::geography {
 namespace {

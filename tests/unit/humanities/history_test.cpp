@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "fact_checks.h"
 #include "generators/history/history_problems.h"
 #include "generators/history/history_tables.h"
+#include "tests/unit/humanities/fact_checks.h"
 
 namespace quillo::history {
 namespace {

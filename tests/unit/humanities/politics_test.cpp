@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/forms.h"
-#include "fact_checks.h"
 #include "generators/politics/politics_problems.h"
 #include "generators/politics/politics_tables.h"
+#include "tests/unit/humanities/fact_checks.h"
 
 namespace quillo::politics {
 namespace {

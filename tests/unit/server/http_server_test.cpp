@@ -1,4 +1,4 @@
-#include "shell/server/http_server.h"
+#include "server/http_server.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "shell/assets/asset_handler.h"
+#include "assets/asset_handler.h"
 
 namespace quillo::server {
 namespace {

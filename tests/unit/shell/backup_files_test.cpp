@@ -1,4 +1,4 @@
-#include "shell/gtk/backup_files.h"
+#include "shell/backup_files.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

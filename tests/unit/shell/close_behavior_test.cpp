@@ -1,4 +1,4 @@
-#include "shell/gtk/close_behavior.h"
+#include "shell/close_behavior.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

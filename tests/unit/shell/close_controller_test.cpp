@@ -1,4 +1,4 @@
-#include "shell/gtk/close_controller.h"
+#include "shell/close_controller.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "api/dispatcher.h"
-#include "shell/gtk/shell_commands.h"
+#include "shell/shell_commands.h"
 
 namespace quillo::shell {
 namespace {
