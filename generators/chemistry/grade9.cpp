@@ -99,7 +99,7 @@ RawProblem g9EquationCalc(Random& random) {
   const EquationCalc& row = pick(random, EQUATION_CALCS());
   auto equation = *readEquation(row.equation);
   std::string question =
-      replaced(replaced(row.wording, "{m}", numberText(row.mass)), "{eq}", row.equation);
+      replaced(replaced(row.wording, "{m}", roundedDecimal(row.mass, 3)), "{eq}", row.equation);
   return {question, productMass(equation, row.mass, row.given, row.target) + " g"};
 }
 
@@ -121,8 +121,9 @@ RawProblem g9MetalAcid(Random& random) {
   const MetalAcid& row = pick(random, METAL_ACIDS());
   const Element& metal = elementOf(row.metal);
   auto equation = *readEquation(row.equation);
-  return {numberText(row.mass) + " g " + metal.name + "（" + metal.symbol + "，相对原子质量 " +
-              numberText(metal.mass) + "）与足量" + row.acid + "反应，生成氢气的质量",
+  return {roundedDecimal(row.mass, 3) + " g " + metal.name + "（" + metal.symbol +
+              "，相对原子质量 " + roundedDecimal(metal.mass, 3) + "）与足量" + row.acid +
+              "反应，生成氢气的质量",
           productMass(equation, row.mass, row.metal, "H₂") + " g"};
 }
 

@@ -79,7 +79,7 @@ RawProblem g10Concentration(Random& random) {
   }
   const Solute* solute = pick(random, fitting);
   std::string concentration = exactDecimal(amount, row.volume);
-  std::string n = numberText(row.amount);
+  std::string n = roundedDecimal(row.amount, 3);
   std::string volume = str(row.volume);
   if (coin(random)) {
     return {
@@ -94,8 +94,8 @@ RawProblem g10Rate(Random& random) {
   const Rate& row = pick(random, RATES());
   std::string rate =
       exactDecimal(thousandths(row.before) - thousandths(row.after), 1000LL * row.time);
-  return {"某反应物浓度在 " + str(row.time) + " s 内由 " + numberText(row.before) + " mol/L 降至 " +
-              numberText(row.after) + " mol/L，该时间段的平均反应速率",
+  return {"某反应物浓度在 " + str(row.time) + " s 内由 " + roundedDecimal(row.before, 3) +
+              " mol/L 降至 " + roundedDecimal(row.after, 3) + " mol/L，该时间段的平均反应速率",
           rate + " mol/(L·s)"};
 }
 
@@ -163,7 +163,7 @@ RawProblem g12MixCalc(Random& random) {
   long long ironTenths = ironAtoms * *relativeMassTenths("Fe");
   std::string iron =
       exactDecimal(thousandths(row.mass) * ironTenths, 1000 * *relativeMassTenths(row.oxide));
-  return {numberText(row.mass) + " g 铁的氧化物与足量 CO 反应，得铁 " + iron +
+  return {roundedDecimal(row.mass, 3) + " g 铁的氧化物与足量 CO 反应，得铁 " + iron +
               " g，通过计算确定该氧化物的化学式",
           row.oxide};
 }

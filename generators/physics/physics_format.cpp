@@ -23,17 +23,6 @@ const std::map<std::string_view, std::vector<std::string_view>>& wordingsByKind(
 
 }  // namespace
 
-std::string dec(double x) {
-  // The small allowance keeps binary noise (2.9999999…) from deciding a rounding.
-  auto thousandths = static_cast<long long>(std::floor(x * 1000.0 + 0.5 + 1e-7));
-  return decStr(thousandths, 1000);
-}
-
-std::string plain(double x) {
-  auto millionths = static_cast<long long>(std::floor(x * 1000000.0 + 0.5));
-  return decStr(millionths, 1000000);
-}
-
 std::string sci(const std::string& mantissa, long long exponent) {
   return mantissa + "×10" + sup(exponent);
 }
@@ -49,7 +38,7 @@ std::string sciNormal(double value, long long exponent) {
     --exponent;
   }
   // 9.9996 rounds to 10: that mantissa belongs to the next power.
-  std::string mantissa = dec(value);
+  std::string mantissa = roundedDecimal(value, 3, Halves::upPastNoise);
   if (mantissa == "10" || mantissa == "-10") {
     mantissa = value < 0 ? "-1" : "1";
     ++exponent;

@@ -1,5 +1,5 @@
-// The notation of physics questions and answers: decimals, powers of ten,
-// question templates and fact-table problems.
+// The notation of physics questions and answers: powers of ten, question
+// templates and fact-table problems.
 #pragma once
 
 #include <initializer_list>
@@ -14,19 +14,13 @@
 
 namespace quillo::physics {
 
-// x rounded to three decimals, half-way cases upward, in shortest form:
-// 2.5 → "2.5", 3.0 → "3", 4/3 → "1.333".
-std::string dec(double x);
-
 // mantissa "×10" and the exponent in superscript digits: ("4.2", 5) → "4.2×10⁵".
 std::string sci(const std::string& mantissa, long long exponent);
 
-// value×10^exponent with the mantissa moved into [1, 10) and rounded by dec:
+// value×10^exponent with the mantissa moved into [1, 10) and rounded to three
+// places, halves upward past noise:
 // (12, -3) → "1.2×10⁻²", (2.25, 8) → "2.25×10⁸", (0.5, 8) → "5×10⁷".
 std::string sciNormal(double value, long long exponent);
-
-// A drawn parameter in shortest decimal form, exact to six decimals: 0.0005 → "0.0005".
-std::string plain(double x);
 
 // A decimal number written in a table cell.
 double number(const char* cell);
