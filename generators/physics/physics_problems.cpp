@@ -11,65 +11,59 @@ namespace quillo::physics {
 
 namespace {
 
-GradeEntry grade(const std::string& value, std::vector<TypeEntry> types) {
-  GradeEntry entry = gradeShell(value);
-  entry.types = std::move(types);
-  return entry;
-}
-
 std::vector<GradeEntry> physicsGrades() {
   return {
-      grade("g8",
-            {
-                {"unitConv", "单位换算", g8UnitConv},
-                {"speed", "速度计算", g8Speed},
-                {"density", "密度计算", g8Density},
-                {"soundLight", "声光常识", g8SoundLight},
-                {"phase", "物态变化", g8Phase},
-                {"pressure", "压强计算", g8Pressure, 2},
-                {"liquidPressure", "液体压强", g8LiquidPressure, 2},
-                {"densityApp", "密度应用", g8DensityApp, 2},
-            }),
-      grade("g9",
-            {
-                {"ohm", "欧姆定律", g9Ohm},
-                {"power", "电功率与电能", g9Power},
-                {"elecCommon", "电学常识", g9ElecCommon},
-                {"thermal", "热量计算", g9Thermal},
-                {"thermalCommon", "热学常识", g9ThermalCommon},
-                {"buoyancy", "浮力计算", g9Buoyancy},
-                {"electricWork", "电功计算", g9ElectricWork, 2},
-                {"buoyancyFloat", "浮沉状态", g9BuoyancyFloat, 2},
-                {"heatMix", "热平衡", g9HeatMix, 2},
-                {"elecRange", "电学综合", g9ElecRange, 3},
-            }),
-      grade("g10",
-            {
-                {"kinematics", "匀变速运动", g10Kinematics},
-                {"newton", "牛顿第二定律", g10Newton},
-                {"work", "功与功率", g10Work},
-                {"freefall", "自由落体", g10Freefall},
-                {"forceSum", "力的合成", g10ForceSum},
-                {"brake", "刹车问题", g10Brake, 2},
-                {"avgSpeed", "平均速度", g10AvgSpeed, 3},
-            }),
-      grade("g11",
-            {
-                {"field", "电场强度", g11Field},
-                {"circuit", "电路计算", g11Circuit},
-                {"astro", "万有引力与航天", g11Astro},
-                {"energy", "动能与势能", g11Energy},
-                {"emf", "电磁感应", g11Emf, 2},
-                {"conservation", "机械能守恒", g11Conservation, 3},
-            }),
-      grade("g12",
-            {
-                {"momentum", "动量守恒", g12Momentum},
-                {"atomic", "原子物理", g12Atomic},
-                {"optics", "光学与近代物理", g12Optics},
-                {"recoil", "反冲运动", g12Recoil, 2},
-                {"radiusRatio", "磁场半径比", g12RadiusRatio, 3},
-            }),
+      gradeOf("g8",
+              {
+                  {"unitConv", "单位换算", g8UnitConv},
+                  {"speed", "速度计算", g8Speed},
+                  {"density", "密度计算", g8Density},
+                  {"soundLight", "声光常识", g8SoundLight},
+                  {"phase", "物态变化", g8Phase},
+                  {"pressure", "压强计算", g8Pressure, 2},
+                  {"liquidPressure", "液体压强", g8LiquidPressure, 2},
+                  {"densityApp", "密度应用", g8DensityApp, 2},
+              }),
+      gradeOf("g9",
+              {
+                  {"ohm", "欧姆定律", g9Ohm},
+                  {"power", "电功率与电能", g9Power},
+                  {"elecCommon", "电学常识", g9ElecCommon},
+                  {"thermal", "热量计算", g9Thermal},
+                  {"thermalCommon", "热学常识", g9ThermalCommon},
+                  {"buoyancy", "浮力计算", g9Buoyancy},
+                  {"electricWork", "电功计算", g9ElectricWork, 2},
+                  {"buoyancyFloat", "浮沉状态", g9BuoyancyFloat, 2},
+                  {"heatMix", "热平衡", g9HeatMix, 2},
+                  {"elecRange", "电学综合", g9ElecRange, 3},
+              }),
+      gradeOf("g10",
+              {
+                  {"kinematics", "匀变速运动", g10Kinematics},
+                  {"newton", "牛顿第二定律", g10Newton},
+                  {"work", "功与功率", g10Work},
+                  {"freefall", "自由落体", g10Freefall},
+                  {"forceSum", "力的合成", g10ForceSum},
+                  {"brake", "刹车问题", g10Brake, 2},
+                  {"avgSpeed", "平均速度", g10AvgSpeed, 3},
+              }),
+      gradeOf("g11",
+              {
+                  {"field", "电场强度", g11Field},
+                  {"circuit", "电路计算", g11Circuit},
+                  {"astro", "万有引力与航天", g11Astro},
+                  {"energy", "动能与势能", g11Energy},
+                  {"emf", "电磁感应", g11Emf, 2},
+                  {"conservation", "机械能守恒", g11Conservation, 3},
+              }),
+      gradeOf("g12",
+              {
+                  {"momentum", "动量守恒", g12Momentum},
+                  {"atomic", "原子物理", g12Atomic},
+                  {"optics", "光学与近代物理", g12Optics},
+                  {"recoil", "反冲运动", g12Recoil, 2},
+                  {"radiusRatio", "磁场半径比", g12RadiusRatio, 3},
+              }),
   };
 }
 

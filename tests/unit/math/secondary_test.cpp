@@ -19,6 +19,7 @@
 
 #include "engine/grades.h"
 #include "engine/grading.h"
+#include "generators/math/math_generators.h"
 #include "generators/math/math_grades.h"
 #include "generators/math/math_problems.h"
 #include "generators/math/math_tables.h"
@@ -623,7 +624,7 @@ std::vector<TypeCase> typeCases() {
          if (b % 2 != 0) return std::string("vertex not whole");
          return expectEqual(std::to_string(-b / 2), p.answer);
        }},
-      {"g9", "trigValue", g9TrigValue,
+      {"g9", "trigValue", trigValuesOf(acuteTrigValues()),
        [](const RawProblem& p) -> std::string {
          auto n = numbersIn(p.question);
          if (n[0] <= 0 || n[0] >= 90) return std::string("not an acute angle");
@@ -785,7 +786,7 @@ std::vector<TypeCase> typeCases() {
          }
          return expectEqual(std::to_string(std::llround(value)), p.answer);
        }},
-      {"g10", "trigValue", g10TrigValue, trigCheck},
+      {"g10", "trigValue", trigValuesOf(SECONDARY_TRIG_BASIC()), trigCheck},
       {"g10", "vectorDot", g10VectorDot,
        [](const RawProblem& p) -> std::string {
          auto n = numbersIn(p.question);
@@ -979,7 +980,7 @@ std::vector<TypeCase> typeCases() {
          }
          return expectEqual(std::to_string(coefficients[static_cast<std::size_t>(k)]), p.answer);
        }},
-      {"g12", "trigInduced", g12TrigInduced, trigCheck},
+      {"g12", "trigInduced", trigValuesOf(SECONDARY_TRIG_INDUCED()), trigCheck},
       {"g12", "seqMid", g12SeqMid,
        [](const RawProblem& p) -> std::string {
          auto n = numbersIn(p.question);
@@ -1302,7 +1303,9 @@ TEST(MathEditionsTest, EditionsRearrangeOnlyThePlannedGrades) {
     for (const auto& g : e.grades) {
       for (const auto& type : g.types) {
         if (type.key == "unit" && (g.value == "g2" || g.value == "g3")) {
-          EXPECT_EQ(type.gen, registered(g.value, "unit")->gen) << e.value << " " << g.value;
+          const auto* function = type.gen.target<RawProblem (*)(Random&)>();
+          ASSERT_NE(function, nullptr) << e.value << " " << g.value;
+          EXPECT_EQ(*function, g.value == "g2" ? &g2Unit : &g3Unit3) << e.value << " " << g.value;
         }
       }
     }
