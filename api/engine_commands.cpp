@@ -17,6 +17,14 @@ const Subject& requireSubject(const Args& args) {
   return *subject;
 }
 
+// The named grade of the named edition, or the lookup's reason as the answer.
+const GradeEntry& requireGrade(const Subject& subject, const std::string& edition,
+                               const std::string& grade) {
+  GradeLookup lookup = findGrade(*subject.engine, edition, grade);
+  if (lookup.grade == nullptr) throw ArgumentError{subject.key + ": " + lookup.missing};
+  return *lookup.grade;
+}
+
 int requireCount(const Args& args) {
   return static_cast<int>(args.integer("count", 0, MAX_COUNT));
 }
@@ -97,6 +105,8 @@ void addEngineCommands(Dispatcher& dispatcher) {
         std::string edition = args.string("edition", "pep");
         std::string grade = args.string("grade");
         auto typeKeys = args.optionalStringList("typeKeys").value_or(std::vector<std::string>{});
+        TypeLookup types = findTypes(requireGrade(subject, edition, grade), typeKeys);
+        if (!types.missing.empty()) throw ArgumentError{subject.key + ": " + types.missing};
         int count = requireCount(args);
         Random random = args.random();
         return rawProblemsToJson(
@@ -110,9 +120,14 @@ void addEngineCommands(Dispatcher& dispatcher) {
         const Subject& subject = requireSubject(args);
         std::string edition = args.string("edition", "pep");
         std::string grade = args.string("grade");
+        const GradeEntry& entry = requireGrade(subject, edition, grade);
         int tier = static_cast<int>(args.integer("tier", 0, 3, 0));
         int count = requireCount(args);
         auto onlyKeys = args.optionalStringList("onlyKeys");
+        if (onlyKeys) {
+          TypeLookup types = findTypes(entry, *onlyKeys);
+          if (!types.missing.empty()) throw ArgumentError{subject.key + ": " + types.missing};
+        }
         Random random = args.random();
         return rawProblemsToJson(genOne(*subject.engine, edition, grade, tier, count,
                                         onlyKeys ? &*onlyKeys : nullptr, random));

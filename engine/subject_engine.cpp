@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 namespace quillo {
 
@@ -97,38 +98,44 @@ SubjectEngine makeSubjectEngine(std::vector<GradeEntry> grades,
   return engine;
 }
 
+GradeLookup findGrade(const SubjectEngine& engine, const std::string& edition,
+                      const std::string& grade) {
+  for (const auto& candidate : engine.editions) {
+    if (candidate.value != edition) continue;
+    for (const auto& entry : candidate.grades) {
+      if (entry.value == grade) return {&entry, {}};
+    }
+    return {nullptr, "edition \"" + edition + "\" has no grade \"" + grade + "\""};
+  }
+  return {nullptr, "unknown edition \"" + edition + "\""};
+}
+
+TypeLookup findTypes(const GradeEntry& grade, const std::vector<std::string>& keys) {
+  for (const auto& key : keys) {
+    bool known = std::any_of(grade.types.begin(), grade.types.end(),
+                             [&](const TypeEntry& type) { return type.key == key; });
+    if (!known) return {{}, "grade \"" + grade.value + "\" has no type \"" + key + "\""};
+  }
+  TypeLookup lookup;
+  for (const auto& type : grade.types) {
+    if (keys.empty() || contains(keys, type.key)) lookup.types.push_back(&type);
+  }
+  return lookup;
+}
+
 std::vector<RawProblem> generateGradeProblems(const SubjectEngine& engine,
                                               const std::string& editionValue,
                                               const std::string& gradeValue,
                                               const std::vector<std::string>& typeKeys, int count,
                                               Random& random) {
+  GradeLookup grade = findGrade(engine, editionValue, gradeValue);
+  if (grade.grade == nullptr) throw std::invalid_argument(grade.missing);
+  TypeLookup lookup = findTypes(*grade.grade, typeKeys);
+  if (!lookup.missing.empty()) throw std::invalid_argument(lookup.missing);
+
   std::vector<RawProblem> problems;
-  if (engine.editions.empty() || count <= 0) return problems;
-
-  const Edition* edition = &engine.editions.front();
-  for (const auto& candidate : engine.editions) {
-    if (candidate.value == editionValue) {
-      edition = &candidate;
-      break;
-    }
-  }
-  if (edition->grades.empty()) return problems;
-  const GradeEntry* grade = &edition->grades.front();
-  for (const auto& candidate : edition->grades) {
-    if (candidate.value == gradeValue) {
-      grade = &candidate;
-      break;
-    }
-  }
-
-  std::vector<const TypeEntry*> types;
-  for (const auto& type : grade->types) {
-    if (contains(typeKeys, type.key)) types.push_back(&type);
-  }
-  if (types.empty()) {
-    for (const auto& type : grade->types) types.push_back(&type);
-  }
-  if (types.empty()) return problems;
+  std::vector<const TypeEntry*> types = std::move(lookup.types);
+  if (count <= 0 || types.empty()) return problems;
   types = shuffle(random, std::move(types));
 
   problems.reserve(static_cast<std::size_t>(count));

@@ -65,7 +65,32 @@ std::vector<Edition> buildEditions(const std::vector<GradeEntry>& base,
 SubjectEngine makeSubjectEngine(std::vector<GradeEntry> grades,
                                 const std::vector<EditionPlan>& plans);
 
-// The common driver shared by every subject engine: exactly `count` problems.
+// The one lookup of what a caller names. An edition, grade or type key is
+// found exactly or not at all: no other edition, grade or type stands in. Where
+// nothing is found, `missing` says why in words that name what was asked, for
+// the command layer to answer with.
+struct GradeLookup {
+  const GradeEntry* grade = nullptr;
+  // "unknown edition \"x\"" or "edition \"pep\" has no grade \"g99\"".
+  std::string missing;
+};
+GradeLookup findGrade(const SubjectEngine& engine, const std::string& edition,
+                      const std::string& grade);
+
+// The types of a grade that `keys` name, in the grade's order; every type of
+// the grade when `keys` is empty.
+struct TypeLookup {
+  std::vector<const TypeEntry*> types;
+  // Names the first key the grade lacks: "grade \"g1\" has no type \"zzz\"".
+  std::string missing;
+};
+TypeLookup findTypes(const GradeEntry& grade, const std::vector<std::string>& keys);
+
+// The common driver shared by every subject engine: exactly `count` problems
+// of the named types (all of the grade's when `typeKeys` is empty), spread
+// evenly over them in shuffled order. An edition, grade or type key that
+// findGrade or findTypes does not find throws std::invalid_argument with its
+// `missing` text; the command layer checks them first and refuses the call.
 std::vector<RawProblem> generateGradeProblems(const SubjectEngine& engine,
                                               const std::string& editionValue,
                                               const std::string& gradeValue,

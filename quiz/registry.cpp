@@ -52,21 +52,9 @@ const Subject* subjectOf(const std::string& key) {
 std::vector<RawProblem> genOne(const SubjectEngine& engine, const std::string& edition,
                                const std::string& grade, int tier, int count,
                                const std::vector<std::string>* onlyKeys, Random& random) {
-  const std::vector<GradeEntry>* grades = &engine.grades;
-  for (const auto& candidate : engine.editions) {
-    if (candidate.value == edition) {
-      grades = &candidate.grades;
-      break;
-    }
-  }
-  const GradeEntry* entry = nullptr;
-  for (const auto& candidate : *grades) {
-    if (candidate.value == grade) {
-      entry = &candidate;
-      break;
-    }
-  }
-  // An edition that does not cover the grade yields nothing; no grade stands in.
+  // An edition the engine lacks, or one that does not cover the grade, yields
+  // nothing; no other edition or grade stands in.
+  const GradeEntry* entry = findGrade(engine, edition, grade).grade;
   if (entry == nullptr) return {};
 
   std::vector<const TypeEntry*> types;

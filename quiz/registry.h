@@ -35,7 +35,10 @@ const std::vector<QuizType>& QUIZ_TYPES();
 const Subject* subjectOf(const std::string& key);
 
 // Raw problems of one subject engine, filtered by tier and, in unit mode, by
-// `onlyKeys` (nullptr means no unit restriction).
+// `onlyKeys` (nullptr means no unit restriction). Nothing comes from an
+// edition the engine lacks or one that does not cover the grade (the mixed
+// challenge and a unit rely on that), nor from a unit whose keys the grade
+// lacks.
 std::vector<RawProblem> genOne(const SubjectEngine& engine, const std::string& edition,
                                const std::string& grade, int tier, int count,
                                const std::vector<std::string>* onlyKeys, Random& random);

@@ -1,5 +1,5 @@
-// The generators of the biology grade registry. Each draws from the given
-// source and returns one problem.
+// The biology generators that calculate, or mix a calculation with the facts
+// of their type. Each draws from the given source and returns one problem.
 #pragma once
 
 #include "engine/random.h"
@@ -7,19 +7,11 @@
 
 namespace quillo::biology {
 
+// A magnification from eyepiece and objective, or a microscope fact.
 RawProblem g7Microscope(Random& random);
-RawProblem g7Cell(Random& random);
-RawProblem g7Level(Random& random);
-RawProblem g8Body(Random& random);
-RawProblem g8Nerve(Random& random);
-RawProblem g9Genetics(Random& random);
-RawProblem g9Eco(Random& random);
-RawProblem g10Metab(Random& random);
-RawProblem g10Enzyme(Random& random);
-RawProblem g11Laws(Random& random);
-RawProblem g11Homeostasis(Random& random);
+// The offspring ratio of a monohybrid cross.
 RawProblem g11Cross(Random& random);
-RawProblem g12Eng(Random& random);
+// An evolution or ecology fact, or a mark-and-recapture estimate.
 RawProblem g12Evolution(Random& random);
 
 }  // namespace quillo::biology

@@ -3,19 +3,15 @@
 
 #include <span>
 
+#include "generators/shared/edition_table.h"
+#include "generators/shared/fact_problem.h"
+
 namespace quillo::biology {
 
-// A fixed (question, answer) item; `kind` names the type that asks it. The
-// question ends where the answer would follow. `sort` names what the answer is
-// (site, phase, hormone …; empty for a plain fact), so a choice offers only
-// answers of that sort.
-struct Fact {
-  const char* kind;
-  const char* question;
-  const char* answer;
-  const char* sort;
-};
-std::span<const Fact> FACTS();
+// The fixed facts of every type (FactRow), one table: a row's topic names the
+// type that asks it, and its kind what the answer is (site, phase, hormone …;
+// empty for a plain fact).
+std::span<const FactRow> FACTS();
 
 // A monohybrid cross of two genotypes and the dominant-to-recessive ratio of
 // the offspring ("3 : 1", or "全为显性" when no recessive offspring appear).
@@ -31,5 +27,8 @@ struct Organism {
   const char* name;
 };
 std::span<const Organism> ORGANISMS();
+
+std::span<const EditionRow> EDITIONS();
+std::span<const EditionGradeRow> EDITION_GRADES();
 
 }  // namespace quillo::biology

@@ -2,22 +2,30 @@
 // lists and tables of english_tables.h and the shared word-form rules.
 #pragma once
 
+#include <span>
+
 #include "engine/random.h"
 #include "engine/raw_problem.h"
+#include "generators/english/english_tables.h"
 
 namespace quillo::english {
 
+// The rules of the types that draw one table row each; a type entry binds a
+// rule to its table with drawFrom.
+
+// A word to write from its meaning, or a meaning from its word, with probability 1/2 each.
+RawProblem translate(Random& random, std::span<const VocabRow> vocabulary);
+// The missing letters of a masked word.
+RawProblem spell(Random& random, std::span<const SpellRow> rows);
+// The reply that fits a prompt.
+RawProblem dialog(Random& random, std::span<const DialogRow> rows);
+// The meaning of a phrase.
+RawProblem phrase(Random& random, std::span<const PhraseRow> rows);
+
 // Grades 1 to 6.
-RawProblem g1Translate(Random& random);
-RawProblem g2Translate(Random& random);
-RawProblem g34Translate(Random& random);
-RawProblem g56Translate(Random& random);
-RawProblem g6Translate(Random& random);
 RawProblem g1Category(Random& random);
 RawProblem g1Letter(Random& random);
 RawProblem g1Case(Random& random);
-RawProblem g1Spell(Random& random);
-RawProblem g2Spell(Random& random);
 RawProblem g2Be(Random& random);
 RawProblem g3Be(Random& random);
 RawProblem g3Plural(Random& random);
@@ -39,19 +47,14 @@ RawProblem g7Article(Random& random);
 RawProblem g7PastRegular(Random& random);
 RawProblem g8PP(Random& random);
 RawProblem g8Super(Random& random);
-RawProblem g8Dialog(Random& random);
 RawProblem g8VerbPrep(Random& random);
 RawProblem g9Tense(Random& random);
-RawProblem g9Phrase(Random& random);
 RawProblem g9Object(Random& random);
 RawProblem g10Relative(Random& random);
 RawProblem g10WordFamily(Random& random);
-RawProblem g10Phrase(Random& random);
 RawProblem g11Subjunctive(Random& random);
 RawProblem g11Nonfinite(Random& random);
 RawProblem g11Inversion(Random& random);
-RawProblem g12Phrase(Random& random);
-RawProblem g12Dialog(Random& random);
 RawProblem g12WordFamily(Random& random);
 RawProblem g12Tense(Random& random);
 

@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "generators/shared/edition_table.h"
+
 namespace quillo::english {
 
 // One lowercase word of a drill list (plural_words, third_words, ing_words,
@@ -153,5 +155,8 @@ std::span<const WordFamilyRow> WORD_FAMILY10();
 std::span<const VerbFormRow> SUBJUNCTIVE11();
 std::span<const VerbFormRow> NONFINITE11();
 std::span<const InversionRow> INVERSION11();
+
+std::span<const EditionRow> EDITIONS();
+std::span<const EditionGradeRow> EDITION_GRADES();
 
 }  // namespace quillo::english

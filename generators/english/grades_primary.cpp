@@ -12,17 +12,6 @@ namespace quillo::english {
 
 namespace {
 
-RawProblem translate(Random& random, std::span<const VocabRow> vocabulary) {
-  const auto& row = pick(random, vocabulary);
-  if (coin(random)) return {"“" + std::string(row.meaning) + "”的英语单词是", row.word};
-  return {"“" + std::string(row.word) + "”的中文意思是", row.meaning};
-}
-
-RawProblem spell(Random& random, std::span<const SpellRow> rows) {
-  const auto& row = pick(random, rows);
-  return {"补全单词（" + std::string(row.meaning) + "）：" + row.mask, row.missing};
-}
-
 std::string letterAt(long long index) {
   return std::string(1, static_cast<char>('A' + index));
 }
@@ -58,24 +47,15 @@ std::vector<std::string> comparisonDraw(bool withLong) {
 
 }  // namespace
 
-RawProblem g1Translate(Random& random) {
-  return translate(random, VOCAB_G1());
+RawProblem translate(Random& random, std::span<const VocabRow> vocabulary) {
+  const auto& row = pick(random, vocabulary);
+  if (coin(random)) return {"“" + std::string(row.meaning) + "”的英语单词是", row.word};
+  return {"“" + std::string(row.word) + "”的中文意思是", row.meaning};
 }
 
-RawProblem g2Translate(Random& random) {
-  return translate(random, VOCAB_G2());
-}
-
-RawProblem g34Translate(Random& random) {
-  return translate(random, VOCAB_G34());
-}
-
-RawProblem g56Translate(Random& random) {
-  return translate(random, VOCAB_G56());
-}
-
-RawProblem g6Translate(Random& random) {
-  return translate(random, VOCAB_G56());
+RawProblem spell(Random& random, std::span<const SpellRow> rows) {
+  const auto& row = pick(random, rows);
+  return {"补全单词（" + std::string(row.meaning) + "）：" + row.mask, row.missing};
 }
 
 RawProblem g1Category(Random& random) {
@@ -97,8 +77,8 @@ RawProblem g1Category(Random& random) {
 RawProblem g1Letter(Random& random) {
   long long i = randInt(random, 0, 25);
   RawProblem ordinal{"字母表中第 " + std::to_string(i + 1) + " 个字母是", letterAt(i)};
-  if (random.next() < 0.5) return ordinal;
-  bool after = random.next() < 0.5;
+  if (coin(random)) return ordinal;
+  bool after = coin(random);
   if (after && i <= 23) return {"字母 " + letterAt(i) + " 后面第二个字母是", letterAt(i + 2)};
   if (!after && i >= 2) return {"字母 " + letterAt(i) + " 前面第二个字母是", letterAt(i - 2)};
   return ordinal;
@@ -108,16 +88,8 @@ RawProblem g1Case(Random& random) {
   long long i = randInt(random, 0, 25);
   std::string upper = letterAt(i);
   std::string lower(1, static_cast<char>('a' + i));
-  if (random.next() < 0.5) return {"写出字母 " + upper + " 的小写形式", lower};
+  if (coin(random)) return {"写出字母 " + upper + " 的小写形式", lower};
   return {"写出字母 " + lower + " 的大写形式", upper};
-}
-
-RawProblem g1Spell(Random& random) {
-  return spell(random, SPELL_G1());
-}
-
-RawProblem g2Spell(Random& random) {
-  return spell(random, SPELL_G2());
 }
 
 RawProblem g2Be(Random& random) {

@@ -13,19 +13,9 @@ namespace quillo::english {
 
 namespace {
 
-RawProblem dialog(Random& random, std::span<const DialogRow> rows) {
-  const auto& row = pick(random, rows);
-  return {"情景交际，选出正确应答：" + std::string(row.prompt) + "  —____", row.reply};
-}
-
 RawProblem tense(Random& random) {
   const auto& row = pick(random, TENSE9());
   return {"用所给动词的适当形式填空：" + std::string(row.sentence), row.form};
-}
-
-RawProblem phrase(Random& random, std::span<const PhraseRow> rows) {
-  const auto& row = pick(random, rows);
-  return {"写出短语的意思：" + std::string(row.phrase), row.meaning};
 }
 
 RawProblem wordFamily(Random& random) {
@@ -34,6 +24,16 @@ RawProblem wordFamily(Random& random) {
 }
 
 }  // namespace
+
+RawProblem dialog(Random& random, std::span<const DialogRow> rows) {
+  const auto& row = pick(random, rows);
+  return {"情景交际，选出正确应答：" + std::string(row.prompt) + "  —____", row.reply};
+}
+
+RawProblem phrase(Random& random, std::span<const PhraseRow> rows) {
+  const auto& row = pick(random, rows);
+  return {"写出短语的意思：" + std::string(row.phrase), row.meaning};
+}
 
 RawProblem g7Past(Random& random) {
   const auto& row = pick(random, IRREGULAR_PAST());
@@ -90,10 +90,6 @@ RawProblem g8Super(Random& random) {
   return {"写出最高级：" + word, superOf(word)};
 }
 
-RawProblem g8Dialog(Random& random) {
-  return dialog(random, DIALOG8());
-}
-
 RawProblem g8VerbPrep(Random& random) {
   const auto& row = pick(random, VERB_PREP());
   return {"填入恰当的介词：" + std::string(row.verb) + " ____ " + row.object + "（" + row.meaning +
@@ -103,10 +99,6 @@ RawProblem g8VerbPrep(Random& random) {
 
 RawProblem g9Tense(Random& random) {
   return tense(random);
-}
-
-RawProblem g9Phrase(Random& random) {
-  return phrase(random, PHRASE9());
 }
 
 RawProblem g9Object(Random& random) {
@@ -123,10 +115,6 @@ RawProblem g10WordFamily(Random& random) {
   return wordFamily(random);
 }
 
-RawProblem g10Phrase(Random& random) {
-  return phrase(random, PHRASE9());
-}
-
 RawProblem g11Subjunctive(Random& random) {
   const auto& row = pick(random, SUBJUNCTIVE11());
   return {"用所给动词的适当形式填空（虚拟语气）：" + std::string(row.sentence), row.form};
@@ -140,14 +128,6 @@ RawProblem g11Nonfinite(Random& random) {
 RawProblem g11Inversion(Random& random) {
   const auto& row = pick(random, INVERSION11());
   return {"完成句子（倒装）：" + std::string(row.text), row.auxiliary};
-}
-
-RawProblem g12Phrase(Random& random) {
-  return phrase(random, PHRASE12());
-}
-
-RawProblem g12Dialog(Random& random) {
-  return dialog(random, DIALOG12());
 }
 
 RawProblem g12WordFamily(Random& random) {

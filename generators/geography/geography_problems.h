@@ -4,19 +4,10 @@
 // calculated.
 #pragma once
 
-#include "engine/random.h"
-#include "engine/raw_problem.h"
 #include "engine/subject_engine.h"
 
 namespace quillo::geography {
 
 const SubjectEngine& geographyProblems();
-
-// The zone time east or west of zone East 8, always within 1 to 23 时.
-RawProblem g7Timezone(Random& random);
-// The summit temperature, 0.6 ℃ colder per 100 m of height.
-RawProblem g10LapseRate(Random& random);
-// The natural growth rate as birth rate minus death rate, in per mille.
-RawProblem g11PopGrowth(Random& random);
 
 }  // namespace quillo::geography

@@ -3,27 +3,23 @@
 
 #include <span>
 
+#include "generators/shared/edition_table.h"
+#include "generators/shared/fact_problem.h"
+
 namespace quillo::geography {
 
-// One fact: a question phrase that stops where the answer follows, its answer,
-// what kind of thing the answer is (river, landform, length …, so a choice
-// offers only answers of that kind), further answers a teacher accepts and
-// whether a listed answer may come in any order.
-struct GeographyFact {
-  const char* question;
-  const char* answer;
-  const char* kind;
-  std::span<const char* const> accepted;
-  bool orderFree;
-};
+// The fact tables, one per type (FactRow). Every row names what kind of thing
+// its answer is: river, landform, length …
+std::span<const FactRow> EARTH7();
+std::span<const FactRow> SUNLIGHT();
+std::span<const FactRow> CHINA8();
+std::span<const FactRow> CLIMATE8();
+std::span<const FactRow> WORLD9();
+std::span<const FactRow> NATURAL10();
+std::span<const FactRow> HUMAN11();
+std::span<const FactRow> REGION12();
 
-std::span<const GeographyFact> EARTH7();
-std::span<const GeographyFact> SUNLIGHT();
-std::span<const GeographyFact> CHINA8();
-std::span<const GeographyFact> CLIMATE8();
-std::span<const GeographyFact> WORLD9();
-std::span<const GeographyFact> NATURAL10();
-std::span<const GeographyFact> HUMAN11();
-std::span<const GeographyFact> REGION12();
+std::span<const EditionRow> EDITIONS();
+std::span<const EditionGradeRow> EDITION_GRADES();
 
 }  // namespace quillo::geography

@@ -3,19 +3,13 @@
 
 #include <span>
 
+#include "generators/shared/edition_table.h"
+#include "generators/shared/fact_problem.h"
+
 namespace quillo::history {
 
-// One fact: a question phrase that stops where the answer follows, its answer,
-// what kind of thing the answer is (person, dynasty, year, treaty …, so a
-// choice offers only answers of that kind), further answers a teacher accepts
-// (秦 for 秦朝) and whether a listed answer may come in any order.
-struct HistoryFact {
-  const char* question;
-  const char* answer;
-  const char* kind;
-  std::span<const char* const> accepted;
-  bool orderFree;
-};
+// The fact tables, one per type (FactRow). Every row names what kind of thing
+// its answer is: person, dynasty, year, treaty …
 
 // Two dynasties (or periods) that follow each other, with the year each began
 // (negative before the Common Era), so the order can be checked.
@@ -26,13 +20,16 @@ struct DynastyPair {
   int laterFrom;
 };
 
-std::span<const HistoryFact> ANCIENT7();
-std::span<const HistoryFact> MODERN8();
-std::span<const HistoryFact> WORLD9();
-std::span<const HistoryFact> INST10();
-std::span<const HistoryFact> MODERN_WORLD11();
-std::span<const HistoryFact> CHINA12();
-std::span<const HistoryFact> HISTORY_SENSE();
+std::span<const FactRow> ANCIENT7();
+std::span<const FactRow> MODERN8();
+std::span<const FactRow> WORLD9();
+std::span<const FactRow> INST10();
+std::span<const FactRow> MODERN_WORLD11();
+std::span<const FactRow> CHINA12();
+std::span<const FactRow> HISTORY_SENSE();
 std::span<const DynastyPair> DYNASTIES7();
+
+std::span<const EditionRow> EDITIONS();
+std::span<const EditionGradeRow> EDITION_GRADES();
 
 }  // namespace quillo::history

@@ -3,26 +3,22 @@
 
 #include <span>
 
+#include "generators/shared/edition_table.h"
+#include "generators/shared/fact_problem.h"
+
 namespace quillo::politics {
 
-// One fact: a question phrase that stops where the answer follows, its answer,
-// further answers a teacher accepts (宪法日 for 国家宪法日) and whether a
-// listed answer may come in any order, and what kind of thing a named answer
-// is (organ, system …; empty for a plain concept), so a choice offers only
-// answers of that kind.
-struct PoliticsFact {
-  const char* question;
-  const char* answer;
-  std::span<const char* const> accepted;
-  bool orderFree;
-  const char* kind;
-};
+// The fact tables, one per type (FactRow). A row names what kind of thing its
+// answer is (organ, system …) where the answer's shape does not tell it; a
+// plain concept leaves the kind empty.
+std::span<const FactRow> BASICS7();
+std::span<const FactRow> LAW8();
+std::span<const FactRow> NATIONAL9();
+std::span<const FactRow> ECON10();
+std::span<const FactRow> POLITICS11();
+std::span<const FactRow> PHILO12();
 
-std::span<const PoliticsFact> BASICS7();
-std::span<const PoliticsFact> LAW8();
-std::span<const PoliticsFact> NATIONAL9();
-std::span<const PoliticsFact> ECON10();
-std::span<const PoliticsFact> POLITICS11();
-std::span<const PoliticsFact> PHILO12();
+std::span<const EditionRow> EDITIONS();
+std::span<const EditionGradeRow> EDITION_GRADES();
 
 }  // namespace quillo::politics

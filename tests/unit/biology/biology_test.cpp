@@ -98,14 +98,14 @@ TEST(BiologyRegistry, TiersNarrowTheTypes) {
     std::string question = problem.question;
     bool microscope = question.starts_with("目镜");
     for (const auto& fact : FACTS()) {
-      if (question == fact.question) microscope = std::string(fact.kind) == "microscope";
+      if (question == fact.question) microscope = std::string(fact.topic) == "microscope";
     }
     EXPECT_TRUE(microscope) << question;
   }
   for (const auto& problem : genOne(engine, "pep", "g11", 3, 30, nullptr, random)) {
     bool laws = false;
     for (const auto& fact : FACTS()) {
-      if (problem.question == fact.question) laws = std::string(fact.kind) == "laws";
+      if (problem.question == fact.question) laws = std::string(fact.topic) == "laws";
     }
     EXPECT_TRUE(laws) << problem.question;
   }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "engine/subject_engine.h"
 #include "quiz/registry.h"
@@ -28,22 +29,23 @@ RawProblem genRepeat(Random&) {
   return {"same", "0"};
 }
 
-GradeEntry grade(const std::string& value, std::vector<TypeEntry> types) {
-  GradeEntry entry = gradeShell(value);
-  entry.types = std::move(types);
-  return entry;
-}
-
 const SubjectEngine& fixtureEngine() {
   static const SubjectEngine engine = makeSubjectEngine(
-      {grade("g1", {{"a", "A", genA}, {"b", "B", genB}, {"hard", "H", genHard, 2}}),
-       grade("g2", {{"a", "A2", genC}, {"c", "C", genC}})},
+      {gradeOf("g1", {{"a", "A", genA}, {"b", "B", genB}, {"hard", "H", genHard, 2}}),
+       gradeOf("g2", {{"a", "A2", genC}, {"c", "C", genC}})},
       {
           {"moved", "移动版", {}, {{"g1", {"c", "a", "a", "nothing"}}, {"g2", {"c"}}}},
           {"late", "后起版", {"g2"}, {}},
           {"empty", "空版", {}, {{"g1", {"nothing"}}}},
       });
   return engine;
+}
+
+// The plain function a fixture type draws with.
+using DrawFunction = RawProblem (*)(Random&);
+DrawFunction functionOf(const TypeEntry& type) {
+  const auto* function = type.gen.target<DrawFunction>();
+  return function != nullptr ? *function : nullptr;
 }
 
 std::map<std::string, int> countQuestions(const std::vector<RawProblem>& problems) {
@@ -69,9 +71,9 @@ TEST(BuildEditions, MovesDropsAndFallsBack) {
   ASSERT_EQ(moved.size(), 2u);
   ASSERT_EQ(moved[0].types.size(), 2u);  // "c" borrowed from g2, "a" once, unknown key dropped
   EXPECT_EQ(moved[0].types[0].key, "c");
-  EXPECT_EQ(moved[0].types[0].gen, &genC);
+  EXPECT_EQ(functionOf(moved[0].types[0]), &genC);
   EXPECT_EQ(moved[0].types[1].key, "a");
-  EXPECT_EQ(moved[0].types[1].gen, &genA);  // the grade's own entry wins
+  EXPECT_EQ(functionOf(moved[0].types[1]), &genA);  // the grade's own entry wins
   EXPECT_EQ(moved[1].types.size(), 1u);
 
   ASSERT_EQ(editions[2].grades.size(), 1u);
@@ -89,22 +91,56 @@ TEST(Driver, SpreadsEvenlyOverShuffledTypes) {
   EXPECT_EQ(sizes, (std::multiset<int>{2, 2, 3}));
 }
 
-TEST(Driver, FallsBackOnUnknownIdsAndKeys) {
+TEST(FindGrade, FindsExactlyOrSaysWhatIsMissing) {
+  struct Case {
+    const char* edition;
+    const char* grade;
+    const char* missing;  // empty when found
+  };
+  const Case cases[] = {
+      {"pep", "g2", ""},
+      {"late", "g2", ""},
+      {"late", "g1", "edition \"late\" has no grade \"g1\""},
+      {"pep", "g9", "edition \"pep\" has no grade \"g9\""},
+      {"nope", "g1", "unknown edition \"nope\""},
+  };
+  for (const auto& c : cases) {
+    GradeLookup lookup = findGrade(fixtureEngine(), c.edition, c.grade);
+    EXPECT_EQ(lookup.missing, c.missing) << c.edition << " " << c.grade;
+    EXPECT_EQ(lookup.grade != nullptr, *c.missing == '\0') << c.edition << " " << c.grade;
+    if (lookup.grade != nullptr) {
+      EXPECT_EQ(lookup.grade->value, c.grade);
+    }
+  }
+}
+
+TEST(FindTypes, KeepsTheGradesOrderAndNamesAnUnknownKey) {
+  const GradeEntry& g1 = fixtureEngine().grades[0];
+  auto keysOf = [](const TypeLookup& lookup) {
+    std::vector<std::string> keys;
+    for (const auto* type : lookup.types) keys.push_back(type->key);
+    return keys;
+  };
+  EXPECT_EQ(keysOf(findTypes(g1, {})), (std::vector<std::string>{"a", "b", "hard"}));
+  EXPECT_EQ(keysOf(findTypes(g1, {"hard", "a"})), (std::vector<std::string>{"a", "hard"}));
+  TypeLookup unknown = findTypes(g1, {"a", "zzz"});
+  EXPECT_TRUE(unknown.types.empty());
+  EXPECT_EQ(unknown.missing, "grade \"g1\" has no type \"zzz\"");
+}
+
+TEST(Driver, RefusesWhatItCannotFind) {
   Random random(2);
-  auto unknownKeys =
-      countQuestions(generateGradeProblems(fixtureEngine(), "pep", "g1", {"zzz"}, 6, random));
-  EXPECT_EQ(unknownKeys.size(), 3u);
-  auto unknownEdition =
-      countQuestions(generateGradeProblems(fixtureEngine(), "nope", "g2", {}, 4, random));
-  EXPECT_EQ(unknownEdition, (std::map<std::string, int>{{"C", 4}}));
-  auto unknownGrade =
-      countQuestions(generateGradeProblems(fixtureEngine(), "late", "g9", {}, 2, random));
-  EXPECT_EQ(unknownGrade, (std::map<std::string, int>{{"C", 2}}));
+  EXPECT_THROW(generateGradeProblems(fixtureEngine(), "pep", "g1", {"zzz"}, 6, random),
+               std::invalid_argument);
+  EXPECT_THROW(generateGradeProblems(fixtureEngine(), "nope", "g2", {}, 4, random),
+               std::invalid_argument);
+  EXPECT_THROW(generateGradeProblems(fixtureEngine(), "late", "g1", {}, 2, random),
+               std::invalid_argument);
   EXPECT_TRUE(generateGradeProblems(fixtureEngine(), "pep", "g1", {}, 0, random).empty());
 }
 
 TEST(Driver, RedrawsAnImmediateRepeatAtMostThreeTimes) {
-  SubjectEngine engine = makeSubjectEngine({grade("g1", {{"r", "R", genRepeat}})}, {});
+  SubjectEngine engine = makeSubjectEngine({gradeOf("g1", {{"r", "R", genRepeat}})}, {});
   Random random(1);
   repeatCalls = 0;
   auto problems = generateGradeProblems(engine, "pep", "g1", {}, 3, random);
@@ -127,7 +163,7 @@ TEST(GenOne, FiltersByTierAndUnit) {
   std::vector<std::string> unknown = {"zzz"};
   EXPECT_TRUE(atTier(0, &unknown).empty());
   EXPECT_TRUE(genOne(engine, "late", "g1", 0, 3, nullptr, random).empty());
-  EXPECT_EQ(genOne(engine, "nope", "g1", 0, 3, nullptr, random).size(), 3u);
+  EXPECT_TRUE(genOne(engine, "nope", "g1", 0, 3, nullptr, random).empty());
 }
 
 TEST(Registry, ChoicesAndMixedChallenge) {

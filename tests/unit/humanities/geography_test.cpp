@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fact_checks.h"
+#include "generators/geography/geography_generators.h"
 #include "generators/geography/geography_problems.h"
 #include "generators/geography/geography_tables.h"
 
@@ -17,13 +18,9 @@ namespace {
 using humanities_test::expectFactRows;
 
 const GradeEntry& gradeOf(const std::string& edition, const std::string& value) {
-  for (const auto& candidate : geographyProblems().editions) {
-    if (candidate.value != edition) continue;
-    for (const auto& grade : candidate.grades) {
-      if (grade.value == value) return grade;
-    }
-  }
-  throw std::runtime_error("no grade " + edition + " " + value);
+  GradeLookup lookup = findGrade(geographyProblems(), edition, value);
+  if (lookup.grade == nullptr) throw std::runtime_error(lookup.missing);
+  return *lookup.grade;
 }
 
 std::vector<std::pair<std::string, int>> keysAndTiers(const GradeEntry& grade) {
@@ -160,7 +157,7 @@ TEST(GeographyGeneratorTest, NaturalGrowthIsBirthRateLessDeathRate) {
 }
 
 TEST(GeographyTablesTest, FactTablesHaveTheirRowsInForm) {
-  const std::vector<std::tuple<std::string, std::span<const GeographyFact>, std::size_t>> tables = {
+  const std::vector<std::tuple<std::string, std::span<const FactRow>, std::size_t>> tables = {
       {"EARTH7", EARTH7(), 19},    {"SUNLIGHT", SUNLIGHT(), 8},  {"CHINA8", CHINA8(), 22},
       {"CLIMATE8", CLIMATE8(), 9}, {"WORLD9", WORLD9(), 53},     {"NATURAL10", NATURAL10(), 15},
       {"HUMAN11", HUMAN11(), 37},  {"REGION12", REGION12(), 49},

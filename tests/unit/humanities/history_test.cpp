@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -58,29 +59,18 @@ TEST(HistoryEngineTest, EditionsSplitJuniorAndSeniorGrades) {
   EXPECT_EQ(covered["rmb"], (std::vector<std::string>{"g10", "g11", "g12"}));
 }
 
-TEST(HistoryEngineTest, AnEditionWithoutTheGradeFallsBackToItsFirstGrade) {
-  auto questionsOf = [](std::span<const HistoryFact> table) {
-    std::set<std::string> out;
-    for (const auto& row : table) out.insert(row.question);
-    return out;
-  };
-  const std::vector<std::tuple<std::string, std::string, std::set<std::string>>> cases = {
-      {"rmb", "g8", questionsOf(INST10())},
-      {"bsd", "g12", questionsOf(ANCIENT7())},
-  };
-  for (const auto& [edition, grade, expected] : cases) {
+TEST(HistoryEngineTest, AnEditionWithoutTheGradeIsRefusedNotReplaced) {
+  const std::vector<std::pair<std::string, std::string>> cases = {{"rmb", "g8"}, {"bsd", "g12"}};
+  for (const auto& [edition, grade] : cases) {
     Random random(2);
-    auto problems =
-        generateGradeProblems(historyProblems(), edition, grade, {"ancient"}, 6, random);
-    ASSERT_EQ(problems.size(), 6u);
-    for (const auto& problem : problems) {
-      EXPECT_TRUE(expected.contains(problem.question)) << edition << " " << grade;
-    }
+    EXPECT_THROW(generateGradeProblems(historyProblems(), edition, grade, {"ancient"}, 6, random),
+                 std::invalid_argument)
+        << edition << " " << grade;
   }
 }
 
 TEST(HistoryTablesTest, FactTablesHaveTheirRowsInForm) {
-  const std::vector<std::pair<std::string, std::span<const HistoryFact>>> tables = {
+  const std::vector<std::pair<std::string, std::span<const FactRow>>> tables = {
       {"ANCIENT7", ANCIENT7()},
       {"MODERN8", MODERN8()},
       {"WORLD9", WORLD9()},

@@ -44,7 +44,7 @@ TEST(PoliticsEngineTest, FurtherEditionsCoverTheSeniorGradesOnly) {
 }
 
 TEST(PoliticsTablesTest, FactTablesHaveTheirRowsInFormAndNoNumericAnswer) {
-  const std::vector<std::tuple<std::string, std::span<const PoliticsFact>, std::size_t>> tables = {
+  const std::vector<std::tuple<std::string, std::span<const FactRow>, std::size_t>> tables = {
       {"BASICS7", BASICS7(), 33},       {"LAW8", LAW8(), 28},
       {"NATIONAL9", NATIONAL9(), 39},   {"ECON10", ECON10(), 49},
       {"POLITICS11", POLITICS11(), 52}, {"PHILO12", PHILO12(), 46},

@@ -27,12 +27,6 @@ std::string g1TypeOf(const std::string& question) {
   return b < 10 && b > a % 10 ? "borrowSub" : "noCarry20";
 }
 
-std::vector<std::string> questions(const std::vector<RawProblem>& problems) {
-  std::vector<std::string> out;
-  for (const auto& problem : problems) out.push_back(problem.question);
-  return out;
-}
-
 // The shape common to every engine is the contract test's; this is maths' own.
 TEST(MathEngineTest, LowerPrimaryGradesHaveTheirTiers) {
   const SubjectEngine& engine = mathProblems();
@@ -94,20 +88,6 @@ TEST(MathEngineTest, KeysSelectTypes) {
   for (const auto& problem : problems) {
     std::string type = g1TypeOf(problem.question);
     EXPECT_TRUE(type == "compare" || type == "carryAdd") << problem.question;
-  }
-}
-
-TEST(MathEngineTest, UnknownIdsFallBackToPepAndTheFirstGrade) {
-  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
-    Random expectedRandom(seed);
-    auto expected = generateGradeProblems(mathProblems(), "pep", "g1", {}, 12, expectedRandom);
-    Random unknownEdition(seed);
-    EXPECT_EQ(
-        questions(generateGradeProblems(mathProblems(), "nope", "g1", {}, 12, unknownEdition)),
-        questions(expected));
-    Random unknownGrade(seed);
-    EXPECT_EQ(questions(generateGradeProblems(mathProblems(), "pep", "g99", {}, 12, unknownGrade)),
-              questions(expected));
   }
 }
 

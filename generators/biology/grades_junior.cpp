@@ -1,0 +1,19 @@
+// Generators of grades 7 to 9.
+#include "generators/biology/biology_generators.h"
+#include "generators/biology/biology_tables.h"
+#include "generators/shared/numeric.h"
+
+namespace quillo::biology {
+
+RawProblem g7Microscope(Random& random) {
+  static const Generator facts = factsOf(FACTS(), "microscope");
+  long long eyepiece = pick(random, {5LL, 10LL, 15LL});
+  long long objective = pick(random, {10LL, 40LL, 45LL});
+  if (coin(random)) {
+    return {"目镜 " + str(eyepiece) + "×、物镜 " + str(objective) + "×，显微镜的放大倍数",
+            str(eyepiece * objective) + " 倍"};
+  }
+  return facts(random);
+}
+
+}  // namespace quillo::biology

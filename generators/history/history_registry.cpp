@@ -1,0 +1,33 @@
+// The history subject engine: the grade registry and its editions.
+#include "generators/history/history_problems.h"
+
+#include "generators/history/history_generators.h"
+#include "generators/history/history_tables.h"
+
+namespace quillo::history {
+
+namespace {
+
+std::vector<GradeEntry> historyGrades() {
+  return {
+      gradeOf("g7", {{"ancient", "中国古代史", factsOf(ANCIENT7(), "ancient")},
+                     {"dynastyOrder", "朝代顺序", g7DynastyOrder}}),
+      gradeOf("g8", {{"modern", "中国近代史", factsOf(MODERN8(), "modern")}}),
+      gradeOf("g9", {{"world", "世界史", factsOf(WORLD9(), "world")}}),
+      gradeOf("g10", {{"institution", "古代政治制度", factsOf(INST10(), "institution"), 2}}),
+      gradeOf("g11",
+              {{"modernWorld", "世界近现代史", factsOf(MODERN_WORLD11(), "modernWorld"), 2}}),
+      gradeOf("g12", {{"modernChina", "现代中国专题", factsOf(CHINA12(), "modernChina"), 2},
+                      {"historySense", "史学常识", factsOf(HISTORY_SENSE(), "historySense"), 2}}),
+  };
+}
+
+}  // namespace
+
+const SubjectEngine& historyProblems() {
+  static const SubjectEngine engine =
+      makeSubjectEngine(historyGrades(), editionPlans(EDITIONS(), EDITION_GRADES()));
+  return engine;
+}
+
+}  // namespace quillo::history
