@@ -6,14 +6,12 @@
 
 #include "engine/random.h"
 #include "engine/raw_problem.h"
-#include "engine/subject_engine.h"
 #include "generators/math/math_tables.h"
 
 namespace quillo::math {
 
-// The value of a special angle, bound to its rows: each draw asks one row,
-// "sin 30°" → "1/2". The rows must outlive the generator.
-Generator trigValuesOf(std::span<const TrigValue> rows);
+// The value of a special angle of one of the rows: "sin 30°" → "1/2".
+RawProblem trigValue(Random& random, std::span<const TrigValue> rows);
 
 // Grade 7
 RawProblem g7RationalAddSub(Random& random);

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "generators/shared/answer_shape.h"
+#include "generators/physics/physics_tables.h"
 #include "generators/shared/numeric.h"
 
 namespace quillo::physics {
@@ -86,13 +86,6 @@ std::string_view wording(Random& random, std::string_view kind) {
 std::string phrase(Random& random, std::string_view kind,
                    std::initializer_list<std::pair<std::string_view, std::string>> values) {
   return fill(wording(random, kind), values);
-}
-
-RawProblem fromTable(Random& random, std::span<const Fact> table, std::string_view typeKey) {
-  const Fact& fact = pick(random, table);
-  std::string kind = *fact.kind != '\0' ? std::string(typeKey) + ":" + fact.kind
-                                        : factKind(typeKey, fact.answer, "name");
-  return {fact.question, fact.answer, {}, false, kind};
 }
 
 }  // namespace quillo::physics

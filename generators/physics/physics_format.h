@@ -1,16 +1,13 @@
-// The notation of physics questions and answers: powers of ten, question
-// templates and fact-table problems.
+// The notation of physics questions and answers: powers of ten and question
+// templates.
 #pragma once
 
 #include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/random.h"
-#include "engine/raw_problem.h"
-#include "generators/physics/physics_tables.h"
 
 namespace quillo::physics {
 
@@ -35,9 +32,5 @@ std::string_view wording(Random& random, std::string_view kind);
 // picks a wording of the kind and fills it.
 std::string phrase(Random& random, std::string_view kind,
                    std::initializer_list<std::pair<std::string_view, std::string>> values);
-
-// One row of a fact table as the problem; its kind is the type's key and the
-// row's kind, else the answer's shape (a quantity and its unit), else "name".
-RawProblem fromTable(Random& random, std::span<const Fact> table, std::string_view typeKey);
 
 }  // namespace quillo::physics

@@ -1,10 +1,11 @@
 // The chemistry subject engine: the grade registry and its editions.
-#include "generators/chemistry/chemistry_problems.h"
-
-#include <utility>
 #include <vector>
 
 #include "generators/chemistry/chemistry_generators.h"
+#include "generators/chemistry/chemistry_problems.h"
+#include "generators/chemistry/chemistry_tables.h"
+#include "generators/shared/edition_table.h"
+#include "generators/shared/fact_problem.h"
 
 namespace quillo::chemistry {
 
@@ -34,40 +35,28 @@ std::vector<GradeEntry> chemistryGrades() {
               }),
       gradeOf("g11",
               {
-                  {"bond", "化学键", g11Bond},
-                  {"electro", "电化学", g11Electro},
-                  {"equilibrium", "化学平衡", g11Equilibrium},
+                  {"bond", "化学键", factsOf(FACTS(), "bond")},
+                  {"electro", "电化学", factsOf(FACTS(), "electro")},
+                  {"equilibrium", "化学平衡", factsOf(FACTS(), "equilibrium")},
                   {"phCalc", "pH 计算", g11PhCalc, 2},
                   {"equilibriumCalc", "平衡计算", g11EquilibriumCalc, 3},
               }),
       gradeOf("g12",
               {
-                  {"organic", "有机反应类型", g12Organic},
+                  {"organic", "有机反应类型", factsOf(FACTS(), "organic")},
                   {"group", "官能团", g12Group},
-                  {"electro2", "电解与电镀", g12Electro2},
+                  {"electro2", "电解与电镀", factsOf(FACTS(), "electrolysis")},
                   {"organicCalc", "有机燃烧计算", g12OrganicCalc, 2},
                   {"mixCalc", "混合物计算", g12MixCalc, 3},
               }),
   };
 }
 
-std::vector<EditionPlan> chemistryEditionPlans() {
-  return {
-      {"lj", "鲁科版", {}, {}},
-      {"hj",
-       "沪教版",
-       {},
-       {{"g9",
-         {"element", "valence", "formula", "solution", "rxnType", "metal", "equationCalc",
-          "dilution", "metalAcid"}}}},
-      {"ky", "科粤版", {"g9"}, {}},
-  };
-}
-
 }  // namespace
 
 const SubjectEngine& chemistryProblems() {
-  static const SubjectEngine engine = makeSubjectEngine(chemistryGrades(), chemistryEditionPlans());
+  static const SubjectEngine engine =
+      makeSubjectEngine(chemistryGrades(), editionPlans(EDITIONS(), EDITION_GRADES()));
   return engine;
 }
 

@@ -78,14 +78,6 @@ RawProblem g8Density(Random& random) {
           mass + " g"};
 }
 
-RawProblem g8SoundLight(Random& random) {
-  return fromTable(random, SOUND_LIGHT8(), "soundLight");
-}
-
-RawProblem g8Phase(Random& random) {
-  return fromTable(random, PHASE8(), "phase");
-}
-
 RawProblem g8Pressure(Random& random) {
   const PressureLoad& load = pick(random, PRESSURE8());
   std::string object = pick(random, load.objects);
@@ -153,10 +145,6 @@ RawProblem g9Power(Random& random) {
           roundedDecimal(power * hours / 1000.0, 3, Halves::upPastNoise) + " kW·h"};
 }
 
-RawProblem g9ElecCommon(Random& random) {
-  return fromTable(random, ELEC9(), "elecCommon");
-}
-
 RawProblem g9Thermal(Random& random) {
   double mass = pick(random, {0.5, 1.0, 2.0, 4.0, 5.0});
   int start = pick(random, {10, 20, 30});
@@ -171,10 +159,6 @@ RawProblem g9Thermal(Random& random) {
                   {"t1", str(start)},
                   {"t2", str(start + rise)}}),
           sci(decStr(joules * 1000 / power, 1000), exponent) + " J"};
-}
-
-RawProblem g9ThermalCommon(Random& random) {
-  return fromTable(random, THERMAL9(), "thermalCommon");
 }
 
 RawProblem g9Buoyancy(Random& random) {

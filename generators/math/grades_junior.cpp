@@ -375,11 +375,9 @@ RawProblem g9Vertex(Random& random) {
   return {"二次函数 y = x² - " + str(b) + "x + " + str(c) + " 顶点的横坐标", str(b / 2)};
 }
 
-Generator trigValuesOf(std::span<const TrigValue> rows) {
-  return [rows](Random& random) -> RawProblem {
-    const TrigValue& row = pick(random, rows);
-    return {std::string(row.function) + " " + str(row.degrees) + "°", row.value};
-  };
+RawProblem trigValue(Random& random, std::span<const TrigValue> rows) {
+  const TrigValue& row = pick(random, rows);
+  return {std::string(row.function) + " " + str(row.degrees) + "°", row.value};
 }
 
 RawProblem g9RadicalOps(Random& random) {

@@ -5,6 +5,7 @@
 #include "generators/physics/physics_format.h"
 #include "generators/physics/physics_generators.h"
 #include "generators/physics/physics_tables.h"
+#include "generators/shared/fact_problem.h"
 #include "generators/shared/numeric.h"
 
 namespace quillo::physics {
@@ -125,10 +126,6 @@ RawProblem g11Circuit(Random& random) {
           roundedDecimal(row.r1 + row.r2, 3, Halves::upPastNoise) + " Ω"};
 }
 
-RawProblem g11Astro(Random& random) {
-  return fromTable(random, ASTRO11(), "astro");
-}
-
 RawProblem g11Energy(Random& random) {
   int m = pick(random, {1, 2, 4, 5});
   int v = pick(random, {2, 4, 10, 20});
@@ -169,12 +166,8 @@ RawProblem g12Momentum(Random& random) {
   }
 }
 
-RawProblem g12Atomic(Random& random) {
-  return fromTable(random, ATOMIC12(), "atomic");
-}
-
 RawProblem g12Optics(Random& random) {
-  if (random.next() < 0.6) return fromTable(random, OPTICS12(), "optics");
+  if (random.next() < 0.6) return factProblem(pick(random, OPTICS12()), "optics", "name");
   const Medium& row = pick(random, REFRACT12());
   std::string index = ratioValue(row.indexNumerator, row.indexDenominator);
   if (coin(random)) {

@@ -1,11 +1,11 @@
 // The physics subject engine: the grade registry and its editions.
-#include "generators/physics/physics_problems.h"
-
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "generators/physics/physics_generators.h"
+#include "generators/physics/physics_problems.h"
+#include "generators/physics/physics_tables.h"
+#include "generators/shared/edition_table.h"
+#include "generators/shared/fact_problem.h"
 
 namespace quillo::physics {
 
@@ -18,8 +18,8 @@ std::vector<GradeEntry> physicsGrades() {
                   {"unitConv", "单位换算", g8UnitConv},
                   {"speed", "速度计算", g8Speed},
                   {"density", "密度计算", g8Density},
-                  {"soundLight", "声光常识", g8SoundLight},
-                  {"phase", "物态变化", g8Phase},
+                  {"soundLight", "声光常识", factsOf(SOUND_LIGHT8(), "soundLight", "name")},
+                  {"phase", "物态变化", factsOf(PHASE8(), "phase", "name")},
                   {"pressure", "压强计算", g8Pressure, 2},
                   {"liquidPressure", "液体压强", g8LiquidPressure, 2},
                   {"densityApp", "密度应用", g8DensityApp, 2},
@@ -28,9 +28,9 @@ std::vector<GradeEntry> physicsGrades() {
               {
                   {"ohm", "欧姆定律", g9Ohm},
                   {"power", "电功率与电能", g9Power},
-                  {"elecCommon", "电学常识", g9ElecCommon},
+                  {"elecCommon", "电学常识", factsOf(ELEC9(), "elecCommon", "name")},
                   {"thermal", "热量计算", g9Thermal},
-                  {"thermalCommon", "热学常识", g9ThermalCommon},
+                  {"thermalCommon", "热学常识", factsOf(THERMAL9(), "thermalCommon", "name")},
                   {"buoyancy", "浮力计算", g9Buoyancy},
                   {"electricWork", "电功计算", g9ElectricWork, 2},
                   {"buoyancyFloat", "浮沉状态", g9BuoyancyFloat, 2},
@@ -51,7 +51,7 @@ std::vector<GradeEntry> physicsGrades() {
               {
                   {"field", "电场强度", g11Field},
                   {"circuit", "电路计算", g11Circuit},
-                  {"astro", "万有引力与航天", g11Astro},
+                  {"astro", "万有引力与航天", factsOf(ASTRO11(), "astro", "name")},
                   {"energy", "动能与势能", g11Energy},
                   {"emf", "电磁感应", g11Emf, 2},
                   {"conservation", "机械能守恒", g11Conservation, 3},
@@ -59,7 +59,7 @@ std::vector<GradeEntry> physicsGrades() {
       gradeOf("g12",
               {
                   {"momentum", "动量守恒", g12Momentum},
-                  {"atomic", "原子物理", g12Atomic},
+                  {"atomic", "原子物理", factsOf(ATOMIC12(), "atomic", "name")},
                   {"optics", "光学与近代物理", g12Optics},
                   {"recoil", "反冲运动", g12Recoil, 2},
                   {"radiusRatio", "磁场半径比", g12RadiusRatio, 3},
@@ -67,35 +67,11 @@ std::vector<GradeEntry> physicsGrades() {
   };
 }
 
-// Editions that teach buoyancy in grade 8: grade 9 gives those types up.
-std::vector<std::pair<std::string, std::vector<std::string>>> buoyancyInGrade8() {
-  return {
-      {"g8",
-       {"unitConv", "speed", "density", "soundLight", "phase", "pressure", "liquidPressure",
-        "densityApp", "buoyancy", "buoyancyFloat"}},
-      {"g9",
-       {"elecCommon", "ohm", "power", "electricWork", "elecRange", "thermal", "thermalCommon",
-        "heatMix"}},
-  };
-}
-
-std::vector<EditionPlan> physicsEditionPlans() {
-  return {
-      {"skcb", "苏科版", {"g8", "g9"}, buoyancyInGrade8()},
-      {"hk", "沪科版", {}, buoyancyInGrade8()},
-      {"jkb",
-       "教科版",
-       {},
-       {{"g8",
-         {"soundLight", "phase", "unitConv", "speed", "density", "pressure", "liquidPressure",
-          "densityApp"}}}},
-  };
-}
-
 }  // namespace
 
 const SubjectEngine& physicsProblems() {
-  static const SubjectEngine engine = makeSubjectEngine(physicsGrades(), physicsEditionPlans());
+  static const SubjectEngine engine =
+      makeSubjectEngine(physicsGrades(), editionPlans(EDITIONS(), EDITION_GRADES()));
   return engine;
 }
 

@@ -4,6 +4,7 @@
 #include "generators/chemistry/chemistry_generators.h"
 #include "generators/chemistry/chemistry_tables.h"
 #include "generators/chemistry/formula.h"
+#include "generators/shared/fact_problem.h"
 #include "generators/shared/numeric.h"
 
 namespace quillo::chemistry {
@@ -69,7 +70,8 @@ RawProblem g9RxnType(Random& random) {
 }
 
 RawProblem g9Metal(Random& random) {
-  if (random.next() >= 0.4) return factOf(random, "metal");
+  static const Generator METAL_FACTS = factsOf(FACTS(), "metal");
+  if (random.next() >= 0.4) return METAL_FACTS(random);
   auto metals = METALS();
   auto first =
       static_cast<std::size_t>(randInt(random, 0, static_cast<long long>(metals.size()) - 1));
