@@ -2,6 +2,7 @@
 
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,17 +68,19 @@ TEST(MathEngineTest, UnitKeyUsesEachGradesOwnGenerator) {
 TEST(MathEngineTest, SevenGradeOneProblemsCoverEveryType) {
   const std::set<std::string> allTypes = {"addSub10", "carryAdd", "borrowSub",  "noCarry20",
                                           "chain",    "compare",  "addSubStory"};
-  for (const std::vector<std::string>& keys :
-       {std::vector<std::string>{}, std::vector<std::string>{"noSuchType", "tableMul"}}) {
-    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
-      Random random(seed);
-      auto problems = generateGradeProblems(mathProblems(), "pep", "g1", keys, 7, random);
-      ASSERT_EQ(problems.size(), 7u);
-      std::set<std::string> types;
-      for (const auto& problem : problems) types.insert(g1TypeOf(problem.question));
-      EXPECT_EQ(types, allTypes) << "seed " << seed;
-    }
+  for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+    Random random(seed);
+    auto problems = generateGradeProblems(mathProblems(), "pep", "g1", {}, 7, random);
+    ASSERT_EQ(problems.size(), 7u);
+    std::set<std::string> types;
+    for (const auto& problem : problems) types.insert(g1TypeOf(problem.question));
+    EXPECT_EQ(types, allTypes) << "seed " << seed;
   }
+  // A key the grade lacks is refused, not replaced by every type.
+  Random random(1);
+  EXPECT_THROW(
+      generateGradeProblems(mathProblems(), "pep", "g1", {"noSuchType", "tableMul"}, 7, random),
+      std::invalid_argument);
 }
 
 TEST(MathEngineTest, KeysSelectTypes) {
