@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/text.h"
@@ -35,6 +36,35 @@ std::string offeredAnswers(std::span<const char* const> options, bool shuffled, 
 
 RawProblem idiomFromMeaning(const IdiomMeaning& row) {
   return {std::string("根据意思写成语：") + row.meaning, row.idiom};
+}
+
+RawProblem author(Random& random, std::span<const TitleAuthor> rows) {
+  const auto& row = pick(random, rows);
+  return {std::string(row.title) + "的作者是谁", row.author};
+}
+
+RawProblem idiomMeaning(Random& random, std::span<const IdiomMeaning> rows) {
+  return idiomFromMeaning(pick(random, rows));
+}
+
+RawProblem idiomPerson(Random& random, std::span<const IdiomPerson> rows) {
+  const auto& row = pick(random, rows);
+  return {std::string("成语典故的主人公是谁：") + row.idiom, row.person};
+}
+
+Generator poemsOf(std::span<const Couplet> table, std::string tag) {
+  return [table, tag = std::move(tag)](Random& random) {
+    const auto& row = pick(random, table);
+    return blankPoem(row.first, row.second, tag, random);
+  };
+}
+
+Generator glossesOf(std::span<const WordGloss> table, std::string kind) {
+  return [table, kind = std::move(kind)](Random& random) {
+    const auto& row = pick(random, table);
+    return RawProblem{"解释文言" + kind + "：“" + row.word + "”在" + row.quote + "中的意思",
+                      row.meaning};
+  };
 }
 
 }  // namespace quillo::chinese

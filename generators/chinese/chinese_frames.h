@@ -1,4 +1,4 @@
-// The two question frames the primary and secondary grades share.
+// The question frames and table rules the primary and secondary grades share.
 #pragma once
 
 #include <span>
@@ -6,6 +6,7 @@
 
 #include "engine/random.h"
 #include "engine/raw_problem.h"
+#include "engine/subject_engine.h"
 #include "generators/chinese/chinese_tables.h"
 
 namespace quillo::chinese {
@@ -25,5 +26,20 @@ std::string offeredAnswers(std::span<const char* const> options, bool shuffled, 
 // "根据意思写成语：" + meaning → the idiom. A meaning written out by the pupil
 // could never be graded, while the idiom that fits a meaning is one.
 RawProblem idiomFromMeaning(const IdiomMeaning& row);
+
+// Rules of types that draw one table row each; a type entry binds a rule to its
+// table with drawFrom (generators/shared/table_draw.h).
+// "《title》的作者是谁" → the author.
+RawProblem author(Random& random, std::span<const TitleAuthor> rows);
+// idiomFromMeaning of one row.
+RawProblem idiomMeaning(Random& random, std::span<const IdiomMeaning> rows);
+// "成语典故的主人公是谁：" + idiom → the person.
+RawProblem idiomPerson(Random& random, std::span<const IdiomPerson> rows);
+
+// Tables asked in a frame that names what is asked ("诗句", "名句"; "词义", "实词").
+// blankPoem of one couplet.
+Generator poemsOf(std::span<const Couplet> table, std::string tag);
+// "解释文言<kind>：“word”在<quote>中的意思" → the meaning.
+Generator glossesOf(std::span<const WordGloss> table, std::string kind);
 
 }  // namespace quillo::chinese

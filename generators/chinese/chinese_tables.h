@@ -3,6 +3,9 @@
 
 #include <span>
 
+#include "generators/shared/edition_table.h"
+#include "generators/shared/fact_problem.h"
+
 namespace quillo::chinese {
 
 struct CharacterReading {
@@ -151,14 +154,6 @@ struct FunctionWordUse {
   std::span<const char* const> options;
 };
 
-// A statement cut before its answer.
-struct CultureFact {
-  const char* statement;
-  const char* answer;
-  // rank, age, book, person …: a choice offers only answers of this kind.
-  const char* kind;
-};
-
 // A faulty sentence, its kind of fault, and the kinds offered.
 struct FaultySentence {
   const char* sentence;
@@ -212,8 +207,13 @@ std::span<const TitleAuthor> LIT8();
 std::span<const TitleAuthor> LIT9();
 std::span<const FaultySentence> BINGJU8();
 std::span<const FunctionWordUse> XUCI9();
-std::span<const CultureFact> CULTURE10();
+// Cultural knowledge (FactRow): a statement cut before its answer; its kind
+// (rank, age, book, person …) keeps a choice to answers of that kind.
+std::span<const FactRow> CULTURE10();
 std::span<const BorrowedCharacter> TONGJIA11();
 std::span<const IdiomMeaning> IDIOM11();
+
+std::span<const EditionRow> EDITIONS();
+std::span<const EditionGradeRow> EDITION_GRADES();
 
 }  // namespace quillo::chinese

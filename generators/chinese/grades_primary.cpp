@@ -29,15 +29,11 @@ RawProblem polyphoneOf(const PolyphoneReading& row) {
   return {quoted(row.character) + "在" + quoted(row.word) + "中的读音", row.reading};
 }
 
-RawProblem poemBlank(const Couplet& row, Random& random) {
-  return blankPoem(row.first, row.second, "诗句", random);
-}
-
-RawProblem personOf(const IdiomPerson& row) {
-  return {std::string("成语典故的主人公是谁：") + row.idiom, row.person};
-}
-
 }  // namespace
+
+RawProblem polyphone(Random& random, std::span<const PolyphoneReading> rows) {
+  return polyphoneOf(pick(random, rows));
+}
 
 RawProblem g1Pinyin(Random& random) {
   const auto& row = pick(random, PINYIN1());
@@ -64,10 +60,6 @@ RawProblem g1Radical(Random& random) {
   return {quoted(row.character) + "字的部首是什么", row.radical};
 }
 
-RawProblem g2Polyphone(Random& random) {
-  return polyphoneOf(pick(random, POLYPHONE2()));
-}
-
 RawProblem g2Synonym(Random& random) {
   const auto& row = pick(random, SYNONYM2());
   return synonymOf(row.word, row.synonym, row.synonymPinyin);
@@ -85,14 +77,6 @@ RawProblem g2Similar(Random& random) {
   std::string answer = row.answer;
   word.replace(word.find(answer), answer.size(), "（ ）");
   return {std::string("选字填空：") + row.first + "、" + row.second + "——" + quoted(word), answer};
-}
-
-RawProblem g2Liangci(Random& random) {
-  return g1Liangci(random);
-}
-
-RawProblem g3Polyphone(Random& random) {
-  return polyphoneOf(pick(random, POLYPHONE3()));
 }
 
 RawProblem g3Typo(Random& random) {
@@ -131,23 +115,10 @@ RawProblem g4Punct(Random& random) {
   return {std::string("填标点：") + row.sentence, row.mark};
 }
 
-RawProblem g5Poem(Random& random) {
-  return poemBlank(pick(random, POEMS5()), random);
-}
-
-RawProblem g5Book(Random& random) {
-  const auto& row = pick(random, BOOKS5());
-  return {std::string(row.title) + "的作者是谁", row.author};
-}
-
 // The frame is named, since a rhetorical question can be worded many ways.
 RawProblem g5Sentence(Random& random) {
   const auto& row = pick(random, SENT5());
   return {std::string("改为以“难道”开头的反问句：") + row.statement, row.question};
-}
-
-RawProblem g5IdiomMean(Random& random) {
-  return idiomFromMeaning(pick(random, IDIOM_MEAN5()));
 }
 
 RawProblem g5Synonym(Random& random) {
@@ -155,17 +126,9 @@ RawProblem g5Synonym(Random& random) {
   return synonymOf(row.synonym, row.word, row.wordPinyin);
 }
 
-RawProblem g6Poem(Random& random) {
-  return poemBlank(pick(random, POEMS6()), random);
-}
-
 RawProblem g6Xiehouyu(Random& random) {
   const auto& row = pick(random, XIEHOUYU6());
   return {std::string("补全歇后语：") + row.first + "——（ ）", row.second};
-}
-
-RawProblem g6IdiomPerson(Random& random) {
-  return personOf(pick(random, IDIOM_PERSON6()));
 }
 
 // One uniform draw over the rows of both polyphone tables.

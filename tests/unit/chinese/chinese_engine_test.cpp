@@ -14,9 +14,12 @@
 #include "generators/chinese/chinese_generators.h"
 #include "generators/chinese/chinese_problems.h"
 #include "generators/chinese/chinese_tables.h"
+#include "tests/support/draw_function.h"
 
 namespace quillo::chinese {
 namespace {
+
+using testing::functionOf;
 
 std::vector<RawProblem> drawMany(const std::function<RawProblem(Random&)>& generator, int count) {
   Random random(20260101);
@@ -222,16 +225,16 @@ TEST(ChineseEditions, PlansResolveKeysThroughTheBaseGrades) {
   const auto& bsd2 = gradeOf("bsd", "g2");
   EXPECT_EQ(keysOf(bsd2), (std::vector<std::string>{"polyphone", "synonym", "antonym", "similar",
                                                     "liangci", "strokes", "radical"}));
-  EXPECT_EQ(bsd2.types[5].gen, &g1Strokes);
+  EXPECT_EQ(functionOf(bsd2.types[5]), &g1Strokes);
   EXPECT_EQ(bsd2.types[5].label, "数笔画");
-  EXPECT_EQ(bsd2.types[6].gen, &g1Radical);
+  EXPECT_EQ(functionOf(bsd2.types[6]), &g1Radical);
 
   const auto& sj1 = gradeOf("sj", "g1");
-  EXPECT_EQ(sj1.types.back().gen, &g2Similar);
+  EXPECT_EQ(functionOf(sj1.types.back()), &g2Similar);
   EXPECT_EQ(sj1.types.back().label, "形近字选字");
   for (const auto& [edition, grade] : {std::pair{"sj", "g5"}, std::pair{"bsd", "g8"}}) {
     const auto& type = gradeOf(edition, grade).types[1];
-    EXPECT_EQ(type.gen, &gPoetAuthor) << edition;
+    EXPECT_EQ(functionOf(type), &gPoetAuthor) << edition;
     EXPECT_EQ(type.label, "古诗与作者");
     EXPECT_EQ(type.difficulty, 2);
   }

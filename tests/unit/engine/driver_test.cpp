@@ -6,9 +6,12 @@
 
 #include "engine/subject_engine.h"
 #include "quiz/registry.h"
+#include "tests/support/draw_function.h"
 
 namespace quillo {
 namespace {
+
+using testing::functionOf;
 
 // Fixture generators: each tells which type it came from.
 RawProblem genA(Random&) {
@@ -39,13 +42,6 @@ const SubjectEngine& fixtureEngine() {
           {"empty", "空版", {}, {{"g1", {"nothing"}}}},
       });
   return engine;
-}
-
-// The plain function a fixture type draws with.
-using DrawFunction = RawProblem (*)(Random&);
-DrawFunction functionOf(const TypeEntry& type) {
-  const auto* function = type.gen.target<DrawFunction>();
-  return function != nullptr ? *function : nullptr;
 }
 
 std::map<std::string, int> countQuestions(const std::vector<RawProblem>& problems) {
