@@ -3,10 +3,10 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/decimal_text.h"
 #include "engine/grading.h"
 #include "engine/text.h"
 
@@ -37,31 +37,6 @@ bool onlyComparisonSigns(std::string_view text) {
     if (c != U'>' && c != U'<' && c != U'=' && c != U'≤' && c != U'≥' && c != U'≈') return false;
   }
   return true;
-}
-
-std::string formatScaled(long long scaled) {
-  bool negative = scaled < 0;
-  unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(scaled)
-                                          : static_cast<unsigned long long>(scaled);
-  std::string whole = std::to_string(magnitude / 10000);
-  std::string fraction = std::to_string(magnitude % 10000);
-  fraction.insert(0, 4 - fraction.size(), '0');
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  std::string out = (negative && magnitude != 0) ? "-" : "";
-  out += whole;
-  if (!fraction.empty()) out += "." + fraction;
-  return out;
-}
-
-std::string formatLarge(double value) {
-  char digits[400];
-  auto [end, error] =
-      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 4);
-  if (error != std::errc()) return "0";
-  std::string out(digits, end);
-  while (out.back() == '0') out.pop_back();
-  if (out.back() == '.') out.pop_back();
-  return out;
 }
 
 // Days of each month in a common year.
@@ -198,24 +173,6 @@ std::optional<NumericAnswer> parseNumeric(std::string_view answer) {
   return NumericAnswer{std::strtod(number.c_str(), nullptr), unit};
 }
 
-std::string fmtNum(double value, std::string_view unit) {
-  std::string text;
-  if (value == std::floor(value) && std::fabs(value) < 1e15) {
-    text = std::to_string(static_cast<long long>(value));
-  } else if (std::fabs(value) < 1e14) {
-    text = formatScaled(static_cast<long long>(std::round(value * 10000.0)));
-  } else {
-    // Scaled by 10⁴ this would leave the range of long long; the decimal
-    // digits of the double itself, to 4 places, say the same.
-    text = formatLarge(value);
-  }
-  if (!unit.empty()) {
-    text += ' ';
-    text += unit;
-  }
-  return text;
-}
-
 std::vector<std::string> numericDistractors(std::string_view answer) {
   std::vector<std::string> out;
   auto parsed = parseNumeric(answer);
@@ -234,7 +191,9 @@ std::vector<std::string> numericDistractors(std::string_view answer) {
     if (bounds && (candidate < bounds->first || candidate > bounds->second)) continue;
     // Two below only serves a bounded quantity at the top of its range.
     if (!bounds && candidate == value - 2) continue;
-    std::string text = fmtNum(candidate, parsed->unit);
+    // Four places keep the binary noise of a sum (0.1 + 2) out of the text.
+    std::string text = roundedDecimal(candidate, 4);
+    if (!parsed->unit.empty()) text += " " + parsed->unit;
     if (std::find(out.begin(), out.end(), text) != out.end()) continue;
     out.push_back(text);
     if (out.size() == 3) break;
@@ -377,7 +336,7 @@ std::optional<QuizItem> makeJudge(const QuizItem& problem, Random& random) {
   auto wrongs = numericDistractors(problem.answer);
   if (wrongs.empty()) return std::nullopt;
   std::string truth = trim(problem.answer);
-  bool showWrong = random.next() < 0.5;
+  bool showWrong = coin(random);
   std::optional<QuizItem> item = problem;
   item->type = "judge";
   item->question = question + " = " + (showWrong ? wrongs.front() : truth);

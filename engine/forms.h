@@ -21,10 +21,6 @@ struct NumericAnswer {
 };
 std::optional<NumericAnswer> parseNumeric(std::string_view answer);
 
-// Integers plainly; other values rounded to 4 places, halves away from zero,
-// without trailing zeros; then one space and the unit when there is one.
-std::string fmtNum(double value, std::string_view unit);
-
 std::vector<std::string> numericDistractors(std::string_view answer);
 std::vector<std::string> pinyinToneDistractors(std::string_view answer);
 // Up to three answers of the pool of the given kind, near the answer's length.

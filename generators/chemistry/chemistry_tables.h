@@ -5,6 +5,9 @@
 
 #include <span>
 
+#include "generators/shared/edition_table.h"
+#include "generators/shared/fact_problem.h"
+
 namespace quillo::chemistry {
 
 // An element with its school relative atomic mass; `drill` marks the elements
@@ -143,12 +146,15 @@ struct IronOxide {
 };
 std::span<const IronOxide> IRON_OXIDES();
 
-// A fixed (question, answer) item; `kind` names the type that asks it.
-struct Fact {
-  const char* kind;
-  const char* question;
-  const char* answer;
-};
-std::span<const Fact> FACTS();
+// Fixed items; a row's topic names the type that asks it, its accepted
+// answers are the halves of a bracketed answer ("羟基" or "—OH" for
+// "羟基（—OH）"), or only the narrower inner one when it repeats the outer
+// ("极性共价键" for "共价键（极性共价键）", since the bare "共价键" misses what
+// was asked).
+std::span<const FactRow> FACTS();
+
+// The editions besides "pep" and the grades they teach otherwise.
+std::span<const EditionRow> EDITIONS();
+std::span<const EditionGradeRow> EDITION_GRADES();
 
 }  // namespace quillo::chemistry

@@ -209,8 +209,4 @@ long long thousandths(double value) {
   return std::llround(value * 1000);
 }
 
-std::string numberText(double value) {
-  return decStr(thousandths(value), 1000);
-}
-
 }  // namespace quillo::chemistry

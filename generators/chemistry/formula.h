@@ -55,7 +55,4 @@ std::string exactDecimal(long long numerator, long long denominator);
 // A table number (at most three decimal places) in thousandths: 4.6 → 4600.
 long long thousandths(double value);
 
-// A table number in its shortest form: 4.6 → "4.6", 12 → "12".
-std::string numberText(double value);
-
 }  // namespace quillo::chemistry

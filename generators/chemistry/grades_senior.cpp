@@ -3,6 +3,7 @@
 #include "generators/chemistry/chemistry_generators.h"
 #include "generators/chemistry/chemistry_tables.h"
 #include "generators/chemistry/formula.h"
+#include "generators/shared/fact_problem.h"
 #include "generators/shared/numeric.h"
 
 namespace quillo::chemistry {
@@ -47,9 +48,23 @@ RawProblem g10GasMolar(Random& random) {
           decStr(halves * 5, 10) + " mol " + molecule + " 含有的分子数（NA 取 6.02×10²³ mol⁻¹）",
           scientific(6020 * halves / 2, 23) + " 个"};
     }
-    default:
-      return factOf(random, "particles");
+    default: {
+      static const Generator PARTICLE_FACTS = factsOf(FACTS(), "particles");
+      return PARTICLE_FACTS(random);
+    }
   }
+}
+
+std::string positionOf(int atomicNumber) {
+  static const char* const PERIODS[] = {"一", "二", "三", "四"};
+  static const char* const GROUPS[] = {"0", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ", "Ⅶ"};
+  // Noble gases close the periods at 2, 10, 18; calcium ends the range asked about.
+  int period = atomicNumber <= 2 ? 1 : atomicNumber <= 10 ? 2 : atomicNumber <= 18 ? 3 : 4;
+  int previousNobleGas = period == 1 ? 0 : period == 2 ? 2 : period == 3 ? 10 : 18;
+  int group = atomicNumber - previousNobleGas;
+  if (period == 1 && group == 2) group = 8;
+  std::string text = std::string("第") + PERIODS[period - 1] + "周期";
+  return group == 8 ? text + "0族" : text + GROUPS[group] + "A族";
 }
 
 RawProblem g10Periodic(Random& random) {
@@ -79,7 +94,7 @@ RawProblem g10Concentration(Random& random) {
   }
   const Solute* solute = pick(random, fitting);
   std::string concentration = exactDecimal(amount, row.volume);
-  std::string n = numberText(row.amount);
+  std::string n = roundedDecimal(row.amount, 3);
   std::string volume = str(row.volume);
   if (coin(random)) {
     return {
@@ -94,21 +109,9 @@ RawProblem g10Rate(Random& random) {
   const Rate& row = pick(random, RATES());
   std::string rate =
       exactDecimal(thousandths(row.before) - thousandths(row.after), 1000LL * row.time);
-  return {"某反应物浓度在 " + str(row.time) + " s 内由 " + numberText(row.before) + " mol/L 降至 " +
-              numberText(row.after) + " mol/L，该时间段的平均反应速率",
+  return {"某反应物浓度在 " + str(row.time) + " s 内由 " + roundedDecimal(row.before, 3) +
+              " mol/L 降至 " + roundedDecimal(row.after, 3) + " mol/L，该时间段的平均反应速率",
           rate + " mol/(L·s)"};
-}
-
-RawProblem g11Bond(Random& random) {
-  return factOf(random, "bond");
-}
-
-RawProblem g11Electro(Random& random) {
-  return factOf(random, "electro");
-}
-
-RawProblem g11Equilibrium(Random& random) {
-  return factOf(random, "equilibrium");
 }
 
 RawProblem g11PhCalc(Random& random) {
@@ -128,18 +131,11 @@ RawProblem g11EquilibriumCalc(Random& random) {
           rate + " mol/(L·s)"};
 }
 
-RawProblem g12Organic(Random& random) {
-  return factOf(random, "organic");
-}
-
 RawProblem g12Group(Random& random) {
-  RawProblem fact = factOf(random, "group");
+  static const Generator GROUP_FACTS = factsOf(FACTS(), "group");
+  RawProblem fact = GROUP_FACTS(random);
   fact.question = "写出官能团：" + fact.question;
   return fact;
-}
-
-RawProblem g12Electro2(Random& random) {
-  return factOf(random, "electrolysis");
 }
 
 RawProblem g12OrganicCalc(Random& random) {
@@ -163,7 +159,7 @@ RawProblem g12MixCalc(Random& random) {
   long long ironTenths = ironAtoms * *relativeMassTenths("Fe");
   std::string iron =
       exactDecimal(thousandths(row.mass) * ironTenths, 1000 * *relativeMassTenths(row.oxide));
-  return {numberText(row.mass) + " g 铁的氧化物与足量 CO 反应，得铁 " + iron +
+  return {roundedDecimal(row.mass, 3) + " g 铁的氧化物与足量 CO 反应，得铁 " + iron +
               " g，通过计算确定该氧化物的化学式",
           row.oxide};
 }

@@ -3,6 +3,8 @@
 
 #include <span>
 
+#include "generators/shared/edition_table.h"
+
 namespace quillo::math {
 
 // A word-problem sentence; "{}" marks each inserted value. `kind` names the
@@ -15,6 +17,10 @@ struct StoryWording {
 std::span<const StoryWording> STORY_WORDINGS();
 // The sentences of the grade 4 to 6 story types (see upper_primary_stories.h).
 std::span<const StoryWording> UPPER_PRIMARY_STORIES();
+
+// The editions besides "pep" and the grades they teach otherwise.
+std::span<const EditionRow> EDITIONS();
+std::span<const EditionGradeRow> EDITION_GRADES();
 
 }  // namespace quillo::math
 
@@ -78,5 +84,9 @@ std::span<const ChanceEvent> SECONDARY_CHANCE_EVENTS();
 // Word-problem sentences of grades 7 to 12, in the shape of StoryWording;
 // see secondary_content.h for the values each kind takes.
 std::span<const StoryWording> SECONDARY_STORY_WORDINGS();
+
+// The editions besides "pep" and the grades they teach otherwise.
+std::span<const EditionRow> EDITIONS();
+std::span<const EditionGradeRow> EDITION_GRADES();
 
 }  // namespace quillo::math

@@ -16,6 +16,17 @@ const std::vector<std::string>& secondaryWordings(const std::string& kind) {
   return it == byKind.end() ? none : it->second;
 }
 
+std::span<const TrigValue> acuteTrigValues() {
+  static const std::vector<TrigValue> ACUTE = [] {
+    std::vector<TrigValue> rows;
+    for (const auto& row : SECONDARY_TRIG_BASIC()) {
+      if (row.degrees > 0 && row.degrees < 90) rows.push_back(row);
+    }
+    return rows;
+  }();
+  return ACUTE;
+}
+
 std::string fillTexts(const std::string& wording, std::initializer_list<std::string> values) {
   std::string out;
   auto value = values.begin();

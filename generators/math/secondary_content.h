@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ namespace quillo::math {
 //   increasing (k in x³ − kx) → the increasing intervals
 //   binomialMean (n, p) → E(X) of B(n, p)
 const std::vector<std::string>& secondaryWordings(const std::string& kind);
+
+// The rows of SECONDARY_TRIG_BASIC() whose angle is acute, in table order:
+// grade 9 drills these only; 0° and 90° come in grade 10.
+std::span<const TrigValue> acuteTrigValues();
 
 // The wording with each "{}" replaced by the next value.
 std::string fillTexts(const std::string& wording, std::initializer_list<std::string> values);

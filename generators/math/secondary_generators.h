@@ -2,10 +2,16 @@
 // returns one problem built backward from its answer, so every answer is exact.
 #pragma once
 
+#include <span>
+
 #include "engine/random.h"
 #include "engine/raw_problem.h"
+#include "generators/math/math_tables.h"
 
 namespace quillo::math {
+
+// The value of a special angle of one of the rows: "sin 30°" → "1/2".
+RawProblem trigValue(Random& random, std::span<const TrigValue> rows);
 
 // Grade 7
 RawProblem g7RationalAddSub(Random& random);
@@ -38,7 +44,6 @@ RawProblem g8LinearSystem(Random& random);
 RawProblem g9Quadratic(Random& random);
 RawProblem g9Vieta(Random& random);
 RawProblem g9Vertex(Random& random);
-RawProblem g9TrigValue(Random& random);
 RawProblem g9RadicalOps(Random& random);
 RawProblem g9Probability(Random& random);
 RawProblem g9QuadApp(Random& random);
@@ -49,7 +54,6 @@ RawProblem g10Domain(Random& random);
 RawProblem g10FuncEval(Random& random);
 RawProblem g10Exponent(Random& random);
 RawProblem g10Log(Random& random);
-RawProblem g10TrigValue(Random& random);
 RawProblem g10VectorDot(Random& random);
 RawProblem g10FuncApp(Random& random);
 
@@ -68,7 +72,6 @@ RawProblem g11DerivativeApp(Random& random);
 RawProblem g12Complex(Random& random);
 RawProblem g12ComplexModulus(Random& random);
 RawProblem g12Binomial(Random& random);
-RawProblem g12TrigInduced(Random& random);
 RawProblem g12SeqMid(Random& random);
 RawProblem g12LogChain(Random& random);
 RawProblem g12CriticalPoint(Random& random);

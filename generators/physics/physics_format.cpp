@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "generators/shared/answer_shape.h"
+#include "generators/physics/physics_tables.h"
 #include "generators/shared/numeric.h"
 
 namespace quillo::physics {
@@ -23,17 +23,6 @@ const std::map<std::string_view, std::vector<std::string_view>>& wordingsByKind(
 
 }  // namespace
 
-std::string dec(double x) {
-  // The small allowance keeps binary noise (2.9999999…) from deciding a rounding.
-  auto thousandths = static_cast<long long>(std::floor(x * 1000.0 + 0.5 + 1e-7));
-  return decStr(thousandths, 1000);
-}
-
-std::string plain(double x) {
-  auto millionths = static_cast<long long>(std::floor(x * 1000000.0 + 0.5));
-  return decStr(millionths, 1000000);
-}
-
 std::string sci(const std::string& mantissa, long long exponent) {
   return mantissa + "×10" + sup(exponent);
 }
@@ -49,7 +38,7 @@ std::string sciNormal(double value, long long exponent) {
     --exponent;
   }
   // 9.9996 rounds to 10: that mantissa belongs to the next power.
-  std::string mantissa = dec(value);
+  std::string mantissa = roundedDecimal(value, 3, Halves::upPastNoise);
   if (mantissa == "10" || mantissa == "-10") {
     mantissa = value < 0 ? "-1" : "1";
     ++exponent;
@@ -97,13 +86,6 @@ std::string_view wording(Random& random, std::string_view kind) {
 std::string phrase(Random& random, std::string_view kind,
                    std::initializer_list<std::pair<std::string_view, std::string>> values) {
   return fill(wording(random, kind), values);
-}
-
-RawProblem fromTable(Random& random, std::span<const Fact> table, std::string_view typeKey) {
-  const Fact& fact = pick(random, table);
-  std::string kind = *fact.kind != '\0' ? std::string(typeKey) + ":" + fact.kind
-                                        : factKind(typeKey, fact.answer, "name");
-  return {fact.question, fact.answer, {}, false, kind};
 }
 
 }  // namespace quillo::physics

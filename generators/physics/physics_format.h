@@ -1,32 +1,23 @@
-// The notation of physics questions and answers: decimals, powers of ten,
-// question templates and fact-table problems.
+// The notation of physics questions and answers: powers of ten and question
+// templates.
 #pragma once
 
 #include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/random.h"
-#include "engine/raw_problem.h"
-#include "generators/physics/physics_tables.h"
 
 namespace quillo::physics {
-
-// x rounded to three decimals, half-way cases upward, in shortest form:
-// 2.5 → "2.5", 3.0 → "3", 4/3 → "1.333".
-std::string dec(double x);
 
 // mantissa "×10" and the exponent in superscript digits: ("4.2", 5) → "4.2×10⁵".
 std::string sci(const std::string& mantissa, long long exponent);
 
-// value×10^exponent with the mantissa moved into [1, 10) and rounded by dec:
+// value×10^exponent with the mantissa moved into [1, 10) and rounded to three
+// places, halves upward past noise:
 // (12, -3) → "1.2×10⁻²", (2.25, 8) → "2.25×10⁸", (0.5, 8) → "5×10⁷".
 std::string sciNormal(double value, long long exponent);
-
-// A drawn parameter in shortest decimal form, exact to six decimals: 0.0005 → "0.0005".
-std::string plain(double x);
 
 // A decimal number written in a table cell.
 double number(const char* cell);
@@ -41,9 +32,5 @@ std::string_view wording(Random& random, std::string_view kind);
 // picks a wording of the kind and fills it.
 std::string phrase(Random& random, std::string_view kind,
                    std::initializer_list<std::pair<std::string_view, std::string>> values);
-
-// One row of a fact table as the problem; its kind is the type's key and the
-// row's kind, else the answer's shape (a quantity and its unit), else "name".
-RawProblem fromTable(Random& random, std::span<const Fact> table, std::string_view typeKey);
 
 }  // namespace quillo::physics

@@ -11,8 +11,6 @@ namespace quillo::physics {
 RawProblem g8UnitConv(Random& random);
 RawProblem g8Speed(Random& random);
 RawProblem g8Density(Random& random);
-RawProblem g8SoundLight(Random& random);
-RawProblem g8Phase(Random& random);
 RawProblem g8Pressure(Random& random);
 RawProblem g8LiquidPressure(Random& random);
 RawProblem g8DensityApp(Random& random);
@@ -20,9 +18,7 @@ RawProblem g8DensityApp(Random& random);
 // Grade 9
 RawProblem g9Ohm(Random& random);
 RawProblem g9Power(Random& random);
-RawProblem g9ElecCommon(Random& random);
 RawProblem g9Thermal(Random& random);
-RawProblem g9ThermalCommon(Random& random);
 RawProblem g9Buoyancy(Random& random);
 RawProblem g9ElectricWork(Random& random);
 RawProblem g9BuoyancyFloat(Random& random);
@@ -41,14 +37,12 @@ RawProblem g10AvgSpeed(Random& random);
 // Grade 11
 RawProblem g11Field(Random& random);
 RawProblem g11Circuit(Random& random);
-RawProblem g11Astro(Random& random);
 RawProblem g11Energy(Random& random);
 RawProblem g11Emf(Random& random);
 RawProblem g11Conservation(Random& random);
 
 // Grade 12
 RawProblem g12Momentum(Random& random);
-RawProblem g12Atomic(Random& random);
 RawProblem g12Optics(Random& random);
 RawProblem g12Recoil(Random& random);
 RawProblem g12RadiusRatio(Random& random);

@@ -3,15 +3,10 @@
 
 #include <span>
 
-namespace quillo::physics {
+#include "generators/shared/edition_table.h"
+#include "generators/shared/fact_problem.h"
 
-// A knowledge question phrase, its answer and, where the answer's shape does
-// not tell it, what kind of thing the answer is (a person, a formula).
-struct Fact {
-  const char* question;
-  const char* answer;
-  const char* kind;
-};
+namespace quillo::physics {
 
 // A question template of one kind; "{name}" marks each inserted value.
 struct Wording {
@@ -128,13 +123,13 @@ struct BeamRatio {
 
 std::span<const Wording> WORDINGS();
 
-std::span<const Fact> SOUND_LIGHT8();
-std::span<const Fact> PHASE8();
-std::span<const Fact> ELEC9();
-std::span<const Fact> THERMAL9();
-std::span<const Fact> ASTRO11();
-std::span<const Fact> ATOMIC12();
-std::span<const Fact> OPTICS12();
+std::span<const FactRow> SOUND_LIGHT8();
+std::span<const FactRow> PHASE8();
+std::span<const FactRow> ELEC9();
+std::span<const FactRow> THERMAL9();
+std::span<const FactRow> ASTRO11();
+std::span<const FactRow> ATOMIC12();
+std::span<const FactRow> OPTICS12();
 
 std::span<const UnitConversion> UNITS8();
 std::span<const SpeedMover> SPEED_MOVERS8();
@@ -151,5 +146,9 @@ std::span<const FluxChange> EMF11();
 std::span<const Medium> REFRACT12();
 std::span<const RecoilCase> RECOIL12();
 std::span<const BeamRatio> RATIO12();
+
+// The editions besides "pep" and the grades they teach otherwise.
+std::span<const EditionRow> EDITIONS();
+std::span<const EditionGradeRow> EDITION_GRADES();
 
 }  // namespace quillo::physics

@@ -88,20 +88,6 @@ std::string fracStr(long long numerator, long long denominator) {
   return std::to_string(numerator) + "/" + std::to_string(denominator);
 }
 
-std::string decStr(long long scaled, long long scale) {
-  std::size_t places = 0;
-  for (long long s = scale; s > 1; s /= 10) ++places;
-  long long magnitude = std::llabs(scaled);
-  std::string out = std::to_string(magnitude / scale);
-  std::string fraction = std::to_string(magnitude % scale);
-  if (fraction.size() < places) fraction.insert(0, places - fraction.size(), '0');
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  if (!fraction.empty()) out += "." + fraction;
-  // A zero value carries no sign.
-  if (scaled < 0) out.insert(0, "-");
-  return out;
-}
-
 Radical simplifyRadical(long long n) {
   Radical radical{1, n};
   for (long long f = 2; f * f <= radical.m; ++f) {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// Decimals are written by the engine's rule, which answer forms share.
+#include "engine/decimal_text.h"
+
 namespace quillo {
 
 // An integer in plain decimal, "-" for negatives: the integer answer form.
@@ -42,8 +45,6 @@ std::string poly2Str(long long p, long long q);
 // numerator/denominator in lowest terms with the sign on the numerator; an
 // integer when the denominator reduces to 1. The denominator must not be 0.
 std::string fracStr(long long numerator, long long denominator);
-// scaled / scale (scale a power of ten) as an exact decimal without trailing zeros.
-std::string decStr(long long scaled, long long scale);
 
 // n = sq² × m with m square-free.
 struct Radical {

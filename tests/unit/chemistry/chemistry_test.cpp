@@ -156,8 +156,6 @@ TEST(ChemistryDecimals, ExactDecimalsTerminateOrAreRefused) {
   EXPECT_EQ(exactDecimal(11, 44), "0.25");
   EXPECT_EQ(exactDecimal(-3, 4), "-0.75");
   EXPECT_EQ(exactDecimal(1, 3), "");
-  EXPECT_EQ(numberText(4.6), "4.6");
-  EXPECT_EQ(numberText(12), "12");
 }
 
 // Draws until the question contains `needle`, then returns the problem.

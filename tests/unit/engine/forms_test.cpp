@@ -40,18 +40,6 @@ TEST(NumericDistractors, Table) {
     EXPECT_EQ(numericDistractors(answer), expected) << answer;
 }
 
-TEST(FmtNum, RoundsAndDropsNoise) {
-  EXPECT_EQ(fmtNum(0.1 + 0.2, ""), "0.3");
-  EXPECT_EQ(fmtNum(-4, ""), "-4");
-  EXPECT_EQ(fmtNum(2.00005, ""), "2.0001");
-  EXPECT_EQ(fmtNum(-2.00005, ""), "-2.0001");
-  EXPECT_EQ(fmtNum(7, "米"), "7 米");
-  EXPECT_EQ(fmtNum(1e15, ""), "1000000000000000");
-  EXPECT_EQ(fmtNum(-2.5e15, "米"), "-2500000000000000 米");
-  EXPECT_EQ(fmtNum(123456789012345.5, ""), "123456789012345.5");
-  EXPECT_EQ(fmtNum(1e300, "").size(), 301u);
-}
-
 TEST(PinyinToneDistractors, ReplaceTheFirstTonedVowel) {
   EXPECT_EQ(pinyinToneDistractors("tiān"), (Texts{"tián", "tiǎn", "tiàn"}));
   EXPECT_EQ(pinyinToneDistractors("lǜ"), (Texts{"lǖ", "lǘ", "lǚ"}));

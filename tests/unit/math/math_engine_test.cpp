@@ -2,6 +2,7 @@
 
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,11 @@ TEST(MathEngineTest, SevenGradeOneProblemsCoverEveryType) {
     for (const auto& problem : problems) types.insert(g1TypeOf(problem.question));
     EXPECT_EQ(types, allTypes) << "seed " << seed;
   }
+  // A key the grade lacks is refused, not replaced by every type.
+  Random random(1);
+  EXPECT_THROW(
+      generateGradeProblems(mathProblems(), "pep", "g1", {"noSuchType", "tableMul"}, 7, random),
+      std::invalid_argument);
 }
 
 TEST(MathEngineTest, KeysSelectTypes) {

@@ -73,21 +73,6 @@ TEST(NumericTest, Fractions) {
   }
 }
 
-TEST(NumericTest, Decimals) {
-  struct Case {
-    long long scaled, scale;
-    std::string text;
-  };
-  const std::vector<Case> cases = {
-      {432, 100, "4.32"},       {400, 100, "4"},      {5, 100, "0.05"},  {-25, 10, "-2.5"},
-      {-5, 100, "-0.05"},       {0, 1000, "0"},       {10, 10, "1"},     {1230, 1000, "1.23"},
-      {12345, 10000, "1.2345"}, {7, 10000, "0.0007"}, {-300, 100, "-3"}, {36, 10, "3.6"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(decStr(c.scaled, c.scale), c.text) << c.scaled << " / " << c.scale;
-  }
-}
-
 TEST(NumericTest, Radicals) {
   struct Case {
     long long n, sq, m;

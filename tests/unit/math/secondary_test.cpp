@@ -19,13 +19,14 @@
 
 #include "engine/grades.h"
 #include "engine/grading.h"
-#include "generators/math/math_grades.h"
+#include "generators/math/math_generators.h"
 #include "generators/math/math_problems.h"
 #include "generators/math/math_tables.h"
 #include "generators/math/secondary_answers.h"
 #include "generators/math/secondary_content.h"
 #include "generators/math/secondary_generators.h"
-#include "tests/support/draw_function.h"
+#include "generators/shared/edition_table.h"
+#include "generators/shared/table_draw.h"
 
 namespace quillo::math {
 namespace {
@@ -624,7 +625,7 @@ std::vector<TypeCase> typeCases() {
          if (b % 2 != 0) return std::string("vertex not whole");
          return expectEqual(std::to_string(-b / 2), p.answer);
        }},
-      {"g9", "trigValue", g9TrigValue,
+      {"g9", "trigValue", drawFrom(acuteTrigValues(), trigValue),
        [](const RawProblem& p) -> std::string {
          auto n = numbersIn(p.question);
          if (n[0] <= 0 || n[0] >= 90) return std::string("not an acute angle");
@@ -786,7 +787,7 @@ std::vector<TypeCase> typeCases() {
          }
          return expectEqual(std::to_string(std::llround(value)), p.answer);
        }},
-      {"g10", "trigValue", g10TrigValue, trigCheck},
+      {"g10", "trigValue", drawFrom(SECONDARY_TRIG_BASIC(), trigValue), trigCheck},
       {"g10", "vectorDot", g10VectorDot,
        [](const RawProblem& p) -> std::string {
          auto n = numbersIn(p.question);
@@ -980,7 +981,7 @@ std::vector<TypeCase> typeCases() {
          }
          return expectEqual(std::to_string(coefficients[static_cast<std::size_t>(k)]), p.answer);
        }},
-      {"g12", "trigInduced", g12TrigInduced, trigCheck},
+      {"g12", "trigInduced", drawFrom(SECONDARY_TRIG_INDUCED(), trigValue), trigCheck},
       {"g12", "seqMid", g12SeqMid,
        [](const RawProblem& p) -> std::string {
          auto n = numbersIn(p.question);
@@ -1284,7 +1285,7 @@ TEST(MathEditionsTest, EditionsRearrangeOnlyThePlannedGrades) {
   };
   // Every planned grade the registry has gets exactly its planned keys, in
   // order: a key that resolves nowhere would drop out silently.
-  for (const auto& plan : mathEditionPlans()) {
+  for (const auto& plan : editionPlans(EDITIONS(), EDITION_GRADES())) {
     for (const auto& [grade, keys] : plan.grades) {
       if (keysOf("pep", grade).empty()) continue;
       EXPECT_EQ(keysOf(plan.value, grade), keys) << plan.value << " " << grade;
@@ -1303,9 +1304,9 @@ TEST(MathEditionsTest, EditionsRearrangeOnlyThePlannedGrades) {
     for (const auto& g : e.grades) {
       for (const auto& type : g.types) {
         if (type.key == "unit" && (g.value == "g2" || g.value == "g3")) {
-          ASSERT_NE(testing::functionOf(type), nullptr) << e.value << " " << g.value;
-          EXPECT_EQ(testing::functionOf(type), testing::functionOf(*registered(g.value, "unit")))
-              << e.value << " " << g.value;
+          const auto* function = type.gen.target<RawProblem (*)(Random&)>();
+          ASSERT_NE(function, nullptr) << e.value << " " << g.value;
+          EXPECT_EQ(*function, g.value == "g2" ? &g2Unit : &g3Unit3) << e.value << " " << g.value;
         }
       }
     }

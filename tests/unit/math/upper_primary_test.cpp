@@ -11,6 +11,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/forms.h"
@@ -542,7 +543,9 @@ std::optional<Rational> sideAt(const std::string& side, Rational x) {
 
 TEST(UpperPrimaryTest, EquationRootsSatisfyTheirEquation) {
   static const std::regex ROOT(R"(x = (\d+))");
-  for (RawProblem (*gen)(Random&) : {g5Equation, g5Equation2}) {
+  // Each generator with the number of equation shapes it must show.
+  const std::pair<Generator, std::size_t> cases[] = {{g5Equation, 5}, {g5Equation2, 2}};
+  for (const auto& [gen, leastShapes] : cases) {
     std::set<std::string> shapes;
     for (const auto& problem : draws(gen)) {
       SCOPED_TRACE(problem.question + " → " + problem.answer);
@@ -559,7 +562,7 @@ TEST(UpperPrimaryTest, EquationRootsSatisfyTheirEquation) {
       std::string shape = std::regex_replace(problem.question, std::regex(R"(\d+)"), "n");
       shapes.insert(shape);
     }
-    EXPECT_GE(shapes.size(), gen == g5Equation ? 5u : 2u);
+    EXPECT_GE(shapes.size(), leastShapes);
   }
 }
 

@@ -37,8 +37,11 @@ RawProblem g8UnitConv(Random& random) {
   const UnitConversion& row = pick(random, UNITS8());
   double v = number(pick(random, row.values));
   double converted = std::string_view(row.op) == "mul" ? v * row.factor : v / row.factor;
-  return {phrase(random, "unitConv", {{"v", dec(v)}, {"from", row.from}, {"to", row.to}}),
-          dec(converted) + " " + row.to};
+  return {
+      phrase(
+          random, "unitConv",
+          {{"v", roundedDecimal(v, 3, Halves::upPastNoise)}, {"from", row.from}, {"to", row.to}}),
+      roundedDecimal(converted, 3, Halves::upPastNoise) + " " + row.to};
 }
 
 RawProblem g8Speed(Random& random) {
@@ -63,36 +66,33 @@ RawProblem g8Speed(Random& random) {
 RawProblem g8Density(Random& random) {
   const DensitySample& sample = pick(random, DENSITY8());
   int volume = pick(random, {2, 4, 5, 10, 20, 25, 40, 50});
-  std::string mass = dec(sample.density * volume);
-  if (random.next() < 0.5) {
+  std::string mass = roundedDecimal(sample.density * volume, 3, Halves::upPastNoise);
+  if (coin(random)) {
     return {phrase(random, "densityRho", {{"m", mass}, {"V", str(volume)}, {"obj", sample.object}}),
-            dec(sample.density) + " g/cm³"};
+            roundedDecimal(sample.density, 3, Halves::upPastNoise) + " g/cm³"};
   }
   return {phrase(random, "densityMass",
-                 {{"rho", dec(sample.density)}, {"V", str(volume)}, {"obj", sample.object}}),
+                 {{"rho", roundedDecimal(sample.density, 3, Halves::upPastNoise)},
+                  {"V", str(volume)},
+                  {"obj", sample.object}}),
           mass + " g"};
-}
-
-RawProblem g8SoundLight(Random& random) {
-  return fromTable(random, SOUND_LIGHT8(), "soundLight");
-}
-
-RawProblem g8Phase(Random& random) {
-  return fromTable(random, PHASE8(), "phase");
 }
 
 RawProblem g8Pressure(Random& random) {
   const PressureLoad& load = pick(random, PRESSURE8());
   std::string object = pick(random, load.objects);
-  return {
-      phrase(random, "pressure", {{"F", dec(load.force)}, {"obj", object}, {"S", dec(load.area)}}),
-      dec(load.force / load.area) + " Pa"};
+  return {phrase(random, "pressure",
+                 {{"F", roundedDecimal(load.force, 3, Halves::upPastNoise)},
+                  {"obj", object},
+                  {"S", roundedDecimal(load.area, 3, Halves::upPastNoise)}}),
+          roundedDecimal(load.force / load.area, 3, Halves::upPastNoise) + " Pa"};
 }
 
 RawProblem g8LiquidPressure(Random& random) {
   double depth = pick(random, {0.1, 0.2, 0.5, 1.0, 2.0});
   // p = ρgh with ρ = 1.0×10³ kg/m³ and g = 10 N/kg.
-  return {phrase(random, "liquidPressure", {{"h", dec(depth)}}), dec(depth * 10000) + " Pa"};
+  return {phrase(random, "liquidPressure", {{"h", roundedDecimal(depth, 3, Halves::upPastNoise)}}),
+          roundedDecimal(depth * 10000, 3, Halves::upPastNoise) + " Pa"};
 }
 
 RawProblem g8DensityApp(Random& random) {
@@ -105,42 +105,44 @@ RawProblem g8DensityApp(Random& random) {
 RawProblem g9Ohm(Random& random) {
   double current = pick(random, {0.2, 0.5, 1.0, 2.0, 3.0, 4.0});
   int resistance = pick(random, {2, 4, 5, 10, 20, 25, 50});
-  std::string voltage = dec(current * resistance);
+  std::string voltage = roundedDecimal(current * resistance, 3, Halves::upPastNoise);
   std::string object = pick(random, ohmObjectsAt(current * current * resistance));
   auto which = randInt(random, 0, 2);
   if (which == 0) {
     return {phrase(random, "ohmVoltage",
-                   {{"R", str(resistance)}, {"obj", object}, {"I", dec(current)}}),
+                   {{"R", str(resistance)},
+                    {"obj", object},
+                    {"I", roundedDecimal(current, 3, Halves::upPastNoise)}}),
             voltage + " V"};
   }
   if (which == 1) {
     return {phrase(random, "ohmCurrent", {{"obj", object}, {"U", voltage}, {"R", str(resistance)}}),
-            dec(current) + " A"};
+            roundedDecimal(current, 3, Halves::upPastNoise) + " A"};
   }
-  return {phrase(random, "ohmResistance", {{"obj", object}, {"U", voltage}, {"I", dec(current)}}),
+  return {phrase(random, "ohmResistance",
+                 {{"obj", object},
+                  {"U", voltage},
+                  {"I", roundedDecimal(current, 3, Halves::upPastNoise)}}),
           str(resistance) + " Ω"};
 }
 
 RawProblem g9Power(Random& random) {
-  if (random.next() < 0.5) {
+  if (coin(random)) {
     int voltage = pick(random, {3, 6, 12, 24, 220});
     double current = pick(random, {0.5, 1.0, 2.0, 5.0});
-    std::string power = dec(voltage * current);
-    if (random.next() < 0.5) {
-      return {phrase(random, "powerWatts", {{"U", str(voltage)}, {"I", dec(current)}}),
+    std::string power = roundedDecimal(voltage * current, 3, Halves::upPastNoise);
+    if (coin(random)) {
+      return {phrase(random, "powerWatts",
+                     {{"U", str(voltage)}, {"I", roundedDecimal(current, 3, Halves::upPastNoise)}}),
               power + " W"};
     }
     return {phrase(random, "powerCurrent", {{"P", power}, {"U", str(voltage)}}),
-            dec(current) + " A"};
+            roundedDecimal(current, 3, Halves::upPastNoise) + " A"};
   }
   int power = pick(random, {25, 40, 60, 100, 500, 1000});
   int hours = pick(random, {2, 5, 10, 20});
   return {phrase(random, "powerEnergy", {{"P", str(power)}, {"t", str(hours)}}),
-          dec(power * hours / 1000.0) + " kW·h"};
-}
-
-RawProblem g9ElecCommon(Random& random) {
-  return fromTable(random, ELEC9(), "elecCommon");
+          roundedDecimal(power * hours / 1000.0, 3, Halves::upPastNoise) + " kW·h"};
 }
 
 RawProblem g9Thermal(Random& random) {
@@ -152,13 +154,11 @@ RawProblem g9Thermal(Random& random) {
   long long exponent = static_cast<long long>(std::to_string(joules).size()) - 1;
   long long power = 1;
   for (long long i = 0; i < exponent; ++i) power *= 10;
-  return {
-      phrase(random, "thermal", {{"m", dec(mass)}, {"t1", str(start)}, {"t2", str(start + rise)}}),
-      sci(decStr(joules * 1000 / power, 1000), exponent) + " J"};
-}
-
-RawProblem g9ThermalCommon(Random& random) {
-  return fromTable(random, THERMAL9(), "thermalCommon");
+  return {phrase(random, "thermal",
+                 {{"m", roundedDecimal(mass, 3, Halves::upPastNoise)},
+                  {"t1", str(start)},
+                  {"t2", str(start + rise)}}),
+          sci(decStr(joules * 1000 / power, 1000), exponent) + " J"};
 }
 
 RawProblem g9Buoyancy(Random& random) {
@@ -166,33 +166,37 @@ RawProblem g9Buoyancy(Random& random) {
   // F = ρ水·g·V with ρ水 = 1.0×10³ kg/m³ and g = 10 N/kg.
   double buoyancy = volume * 10000;
   if (random.next() < 0.6) {
-    return {phrase(random, "buoyancyVolume", {{"V", plain(volume)}}), dec(buoyancy) + " N"};
+    return {phrase(random, "buoyancyVolume", {{"V", roundedDecimal(volume, 6)}}),
+            roundedDecimal(buoyancy, 3, Halves::upPastNoise) + " N"};
   }
   int extra = pick(random, {1, 2, 4, 5, 10});
   double weight = buoyancy + extra;
-  return {
-      phrase(random, "buoyancyWeighing", {{"G", dec(weight)}, {"reading", dec(weight - buoyancy)}}),
-      dec(buoyancy) + " N"};
+  return {phrase(random, "buoyancyWeighing",
+                 {{"G", roundedDecimal(weight, 3, Halves::upPastNoise)},
+                  {"reading", roundedDecimal(weight - buoyancy, 3, Halves::upPastNoise)}}),
+          roundedDecimal(buoyancy, 3, Halves::upPastNoise) + " N"};
 }
 
 RawProblem g9ElectricWork(Random& random) {
   int voltage = pick(random, {3, 6, 12});
   double current = pick(random, {0.5, 1.0, 2.0});
   int seconds = pick(random, {10, 60, 300});
-  std::string energy = dec(voltage * current * seconds);
-  if (random.next() < 0.5) {
+  std::string energy = roundedDecimal(voltage * current * seconds, 3, Halves::upPastNoise);
+  if (coin(random)) {
     return {phrase(random, "electricWorkEnergy",
-                   {{"U", str(voltage)}, {"I", dec(current)}, {"t", str(seconds)}}),
+                   {{"U", str(voltage)},
+                    {"I", roundedDecimal(current, 3, Halves::upPastNoise)},
+                    {"t", str(seconds)}}),
             energy + " J"};
   }
   return {phrase(random, "electricWorkCurrent",
                  {{"W", energy}, {"U", str(voltage)}, {"t", str(seconds)}}),
-          dec(current) + " A"};
+          roundedDecimal(current, 3, Halves::upPastNoise) + " A"};
 }
 
 RawProblem g9BuoyancyFloat(Random& random) {
   const FloatingBody& body = pick(random, FLOAT9());
-  std::string weight = dec(number(pick(random, body.weights)));
+  std::string weight = roundedDecimal(number(pick(random, body.weights)), 3, Halves::upPastNoise);
   // A floating or suspended body at rest: the buoyant force balances the weight.
   return {
       phrase(random, "buoyancyFloat",
@@ -211,8 +215,10 @@ RawProblem g9ElecRange(Random& random) {
   const SeriesRheostat& row = pick(random, ELEC_RANGE9());
   double rheostat = row.voltage / row.current - row.r1;
   return {phrase(random, "elecRange",
-                 {{"U", dec(row.voltage)}, {"R1", dec(row.r1)}, {"I", dec(row.current)}}),
-          dec(rheostat) + " Ω"};
+                 {{"U", roundedDecimal(row.voltage, 3, Halves::upPastNoise)},
+                  {"R1", roundedDecimal(row.r1, 3, Halves::upPastNoise)},
+                  {"I", roundedDecimal(row.current, 3, Halves::upPastNoise)}}),
+          roundedDecimal(rheostat, 3, Halves::upPastNoise) + " Ω"};
 }
 
 }  // namespace quillo::physics

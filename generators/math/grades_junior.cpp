@@ -375,16 +375,8 @@ RawProblem g9Vertex(Random& random) {
   return {"二次函数 y = x² - " + str(b) + "x + " + str(c) + " 顶点的横坐标", str(b / 2)};
 }
 
-RawProblem g9TrigValue(Random& random) {
-  // Grade 9 drills the acute angles only; 0° and 90° come in grade 10.
-  static const std::vector<TrigValue> ACUTE = [] {
-    std::vector<TrigValue> rows;
-    for (const auto& row : SECONDARY_TRIG_BASIC()) {
-      if (row.degrees > 0 && row.degrees < 90) rows.push_back(row);
-    }
-    return rows;
-  }();
-  const TrigValue& row = pick(random, ACUTE);
+RawProblem trigValue(Random& random, std::span<const TrigValue> rows) {
+  const TrigValue& row = pick(random, rows);
   return {std::string(row.function) + " " + str(row.degrees) + "°", row.value};
 }
 

@@ -5,6 +5,7 @@
 #include "generators/physics/physics_format.h"
 #include "generators/physics/physics_generators.h"
 #include "generators/physics/physics_tables.h"
+#include "generators/shared/fact_problem.h"
 #include "generators/shared/numeric.h"
 
 namespace quillo::physics {
@@ -13,7 +14,8 @@ namespace {
 
 // An exact decimal when num/den has at most three decimals, else "num/den".
 std::string ratioValue(int numerator, int denominator) {
-  if (numerator * 1000 % denominator == 0) return dec(static_cast<double>(numerator) / denominator);
+  if (numerator * 1000 % denominator == 0)
+    return roundedDecimal(static_cast<double>(numerator) / denominator, 3, Halves::upPastNoise);
   return fracStr(numerator, denominator);
 }
 
@@ -36,7 +38,7 @@ RawProblem g10Newton(Random& random) {
   int m = pick(random, {1, 2, 4, 5, 8});
   int a = pick(random, {1, 2, 3, 4, 5});
   int force = m * a;
-  if (random.next() < 0.5) {
+  if (coin(random)) {
     return {phrase(random, "newtonAcceleration", {{"m", str(m)}, {"F", str(force)}}),
             str(a) + " m/s²"};
   }
@@ -57,7 +59,7 @@ RawProblem g10Work(Random& random) {
 
 RawProblem g10Freefall(Random& random) {
   int t = pick(random, {1, 2, 3, 4});
-  if (random.next() < 0.5) {
+  if (coin(random)) {
     // h = gt²/2
     return {phrase(random, "freefallHeight", {{"t", str(t)}}), str(5 * t * t) + " m"};
   }
@@ -80,25 +82,28 @@ RawProblem g10Brake(Random& random) {
   // The longer-window wording asks past the stop: the car has already halted.
   auto later = randInt(random, 1, 3);
   return {phrase(random, "brake",
-                 {{"v0", dec(row.speed)},
-                  {"a", dec(row.deceleration)},
-                  {"T", dec(stopping + static_cast<double>(later))}}),
-          dec(distance) + " m"};
+                 {{"v0", roundedDecimal(row.speed, 3, Halves::upPastNoise)},
+                  {"a", roundedDecimal(row.deceleration, 3, Halves::upPastNoise)},
+                  {"T",
+                   roundedDecimal(stopping + static_cast<double>(later), 3, Halves::upPastNoise)}}),
+          roundedDecimal(distance, 3, Halves::upPastNoise) + " m"};
 }
 
 RawProblem g10AvgSpeed(Random& random) {
   const HalfwaySpeeds& row = pick(random, AVG10());
   // Equal halves of the distance: the harmonic mean of the two speeds.
   double average = 2 * row.v1 * row.v2 / (row.v1 + row.v2);
-  return {phrase(random, "avgSpeed", {{"v1", dec(row.v1)}, {"v2", dec(row.v2)}}),
-          dec(average) + " km/h"};
+  return {phrase(random, "avgSpeed",
+                 {{"v1", roundedDecimal(row.v1, 3, Halves::upPastNoise)},
+                  {"v2", roundedDecimal(row.v2, 3, Halves::upPastNoise)}}),
+          roundedDecimal(average, 3, Halves::upPastNoise) + " km/h"};
 }
 
 RawProblem g11Field(Random& random) {
   int q = pick(random, {1, 2, 3, 4, 5});
   int e = pick(random, {1, 2, 3, 4});
   int force = q * e;
-  if (random.next() < 0.5) {
+  if (coin(random)) {
     return {phrase(random, "fieldStrength", {{"q", str(q)}, {"F", sciNormal(force, -3)}}),
             sciNormal(e, 3) + " N/C"};
   }
@@ -108,25 +113,25 @@ RawProblem g11Field(Random& random) {
 
 RawProblem g11Circuit(Random& random) {
   const ResistorPair& row = pick(random, PARALLEL11());
-  if (random.next() < 0.5) {
+  if (coin(random)) {
     double parallel = row.r1 * row.r2 / (row.r1 + row.r2);
-    return {phrase(random, "circuitParallel", {{"R1", dec(row.r1)}, {"R2", dec(row.r2)}}),
-            dec(parallel) + " Ω"};
+    return {phrase(random, "circuitParallel",
+                   {{"R1", roundedDecimal(row.r1, 3, Halves::upPastNoise)},
+                    {"R2", roundedDecimal(row.r2, 3, Halves::upPastNoise)}}),
+            roundedDecimal(parallel, 3, Halves::upPastNoise) + " Ω"};
   }
-  return {phrase(random, "circuitSeries", {{"R1", dec(row.r1)}, {"R2", dec(row.r2)}}),
-          dec(row.r1 + row.r2) + " Ω"};
-}
-
-RawProblem g11Astro(Random& random) {
-  return fromTable(random, ASTRO11(), "astro");
+  return {phrase(random, "circuitSeries",
+                 {{"R1", roundedDecimal(row.r1, 3, Halves::upPastNoise)},
+                  {"R2", roundedDecimal(row.r2, 3, Halves::upPastNoise)}}),
+          roundedDecimal(row.r1 + row.r2, 3, Halves::upPastNoise) + " Ω"};
 }
 
 RawProblem g11Energy(Random& random) {
   int m = pick(random, {1, 2, 4, 5});
   int v = pick(random, {2, 4, 10, 20});
-  if (random.next() < 0.5) {
+  if (coin(random)) {
     return {phrase(random, "energyKinetic", {{"m", str(m)}, {"v", str(v)}}),
-            dec(m * v * v / 2.0) + " J"};
+            roundedDecimal(m * v * v / 2.0, 3, Halves::upPastNoise) + " J"};
   }
   int h = pick(random, {2, 3, 5, 10});
   return {phrase(random, "energyPotential", {{"m", str(m)}, {"h", str(h)}}),
@@ -137,8 +142,10 @@ RawProblem g11Emf(Random& random) {
   const FluxChange& row = pick(random, EMF11());
   // Faraday's law: E = n·ΔΦ/Δt.
   return {phrase(random, "emf",
-                 {{"n", str(row.turns)}, {"dt", dec(row.seconds)}, {"dphi", dec(row.flux)}}),
-          dec(row.turns * row.flux / row.seconds) + " V"};
+                 {{"n", str(row.turns)},
+                  {"dt", roundedDecimal(row.seconds, 3, Halves::upPastNoise)},
+                  {"dphi", roundedDecimal(row.flux, 3, Halves::upPastNoise)}}),
+          roundedDecimal(row.turns * row.flux / row.seconds, 3, Halves::upPastNoise) + " V"};
 }
 
 RawProblem g11Conservation(Random& random) {
@@ -159,15 +166,11 @@ RawProblem g12Momentum(Random& random) {
   }
 }
 
-RawProblem g12Atomic(Random& random) {
-  return fromTable(random, ATOMIC12(), "atomic");
-}
-
 RawProblem g12Optics(Random& random) {
-  if (random.next() < 0.6) return fromTable(random, OPTICS12(), "optics");
+  if (random.next() < 0.6) return factProblem(pick(random, OPTICS12()), "optics", "name");
   const Medium& row = pick(random, REFRACT12());
   std::string index = ratioValue(row.indexNumerator, row.indexDenominator);
-  if (random.next() < 0.5) {
+  if (coin(random)) {
     return {
         phrase(random, "refractIndex", {{"medium", row.medium}, {"v", sciNormal(row.speed, 8)}}),
         index};
@@ -183,8 +186,10 @@ RawProblem g12Recoil(Random& random) {
   // Momentum is conserved from rest: (M − Δm)·v = Δm·u.
   double speed = row.ejected * row.gasSpeed / (row.total - row.ejected);
   return {phrase(random, "recoil",
-                 {{"M", dec(row.total)}, {"dm", dec(row.ejected)}, {"u", dec(row.gasSpeed)}}),
-          dec(speed) + " m/s"};
+                 {{"M", roundedDecimal(row.total, 3, Halves::upPastNoise)},
+                  {"dm", roundedDecimal(row.ejected, 3, Halves::upPastNoise)},
+                  {"u", roundedDecimal(row.gasSpeed, 3, Halves::upPastNoise)}}),
+          roundedDecimal(speed, 3, Halves::upPastNoise) + " m/s"};
 }
 
 RawProblem g12RadiusRatio(Random& random) {

@@ -23,10 +23,6 @@ std::string setStr(const std::set<long long>& elements) {
   return out + "}";
 }
 
-RawProblem trigProblem(const TrigValue& row) {
-  return {std::string(row.function) + " " + str(row.degrees) + "°", row.value};
-}
-
 }  // namespace
 
 // Grade 10
@@ -120,10 +116,6 @@ RawProblem g10Log(Random& random) {
       return {e == 0 ? "ln 1" : e == 1 ? "ln e" : "ln e" + sup(e), str(e)};
     }
   }
-}
-
-RawProblem g10TrigValue(Random& random) {
-  return trigProblem(pick(random, SECONDARY_TRIG_BASIC()));
 }
 
 RawProblem g10VectorDot(Random& random) {
@@ -305,10 +297,6 @@ RawProblem g12Binomial(Random& random) {
   int k = static_cast<int>(randInt(random, 1, n - 1));
   return {"(x + " + str(a) + ")" + sup(n) + " 展开式中 x" + (k == 1 ? "" : sup(k)) + " 的系数",
           str(comb(n, k) * power(a, n - k))};
-}
-
-RawProblem g12TrigInduced(Random& random) {
-  return trigProblem(pick(random, SECONDARY_TRIG_INDUCED()));
 }
 
 RawProblem g12SeqMid(Random& random) {

@@ -4,6 +4,7 @@
 #include "generators/chemistry/chemistry_generators.h"
 #include "generators/chemistry/chemistry_tables.h"
 #include "generators/chemistry/formula.h"
+#include "generators/shared/fact_problem.h"
 #include "generators/shared/numeric.h"
 
 namespace quillo::chemistry {
@@ -69,7 +70,8 @@ RawProblem g9RxnType(Random& random) {
 }
 
 RawProblem g9Metal(Random& random) {
-  if (random.next() >= 0.4) return factOf(random, "metal");
+  static const Generator METAL_FACTS = factsOf(FACTS(), "metal");
+  if (random.next() >= 0.4) return METAL_FACTS(random);
   auto metals = METALS();
   auto first =
       static_cast<std::size_t>(randInt(random, 0, static_cast<long long>(metals.size()) - 1));
@@ -99,7 +101,7 @@ RawProblem g9EquationCalc(Random& random) {
   const EquationCalc& row = pick(random, EQUATION_CALCS());
   auto equation = *readEquation(row.equation);
   std::string question =
-      replaced(replaced(row.wording, "{m}", numberText(row.mass)), "{eq}", row.equation);
+      replaced(replaced(row.wording, "{m}", roundedDecimal(row.mass, 3)), "{eq}", row.equation);
   return {question, productMass(equation, row.mass, row.given, row.target) + " g"};
 }
 
@@ -121,8 +123,9 @@ RawProblem g9MetalAcid(Random& random) {
   const MetalAcid& row = pick(random, METAL_ACIDS());
   const Element& metal = elementOf(row.metal);
   auto equation = *readEquation(row.equation);
-  return {numberText(row.mass) + " g " + metal.name + "（" + metal.symbol + "，相对原子质量 " +
-              numberText(metal.mass) + "）与足量" + row.acid + "反应，生成氢气的质量",
+  return {roundedDecimal(row.mass, 3) + " g " + metal.name + "（" + metal.symbol +
+              "，相对原子质量 " + roundedDecimal(metal.mass, 3) + "）与足量" + row.acid +
+              "反应，生成氢气的质量",
           productMass(equation, row.mass, row.metal, "H₂") + " g"};
 }
 

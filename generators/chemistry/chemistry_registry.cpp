@@ -1,0 +1,63 @@
+// The chemistry subject engine: the grade registry and its editions.
+#include <vector>
+
+#include "generators/chemistry/chemistry_generators.h"
+#include "generators/chemistry/chemistry_problems.h"
+#include "generators/chemistry/chemistry_tables.h"
+#include "generators/shared/edition_table.h"
+#include "generators/shared/fact_problem.h"
+
+namespace quillo::chemistry {
+
+namespace {
+
+std::vector<GradeEntry> chemistryGrades() {
+  return {
+      gradeOf("g9",
+              {
+                  {"element", "元素符号", g9Element},
+                  {"valence", "常见化合价", g9Valence},
+                  {"formula", "化学式", g9Formula},
+                  {"rxnType", "基本反应类型", g9RxnType},
+                  {"metal", "金属活动性", g9Metal},
+                  {"solution", "溶液计算", g9Solution},
+                  {"equationCalc", "方程式计算", g9EquationCalc, 2},
+                  {"dilution", "稀释计算", g9Dilution, 2},
+                  {"metalAcid", "金属与酸计算", g9MetalAcid, 3},
+              }),
+      gradeOf("g10",
+              {
+                  {"mole", "物质的量", g10Mole},
+                  {"gasMolar", "气体摩尔体积", g10GasMolar},
+                  {"periodic", "元素周期表", g10Periodic},
+                  {"concentration", "物质的量浓度", g10Concentration, 2},
+                  {"rate", "反应速率", g10Rate, 2},
+              }),
+      gradeOf("g11",
+              {
+                  {"bond", "化学键", factsOf(FACTS(), "bond")},
+                  {"electro", "电化学", factsOf(FACTS(), "electro")},
+                  {"equilibrium", "化学平衡", factsOf(FACTS(), "equilibrium")},
+                  {"phCalc", "pH 计算", g11PhCalc, 2},
+                  {"equilibriumCalc", "平衡计算", g11EquilibriumCalc, 3},
+              }),
+      gradeOf("g12",
+              {
+                  {"organic", "有机反应类型", factsOf(FACTS(), "organic")},
+                  {"group", "官能团", g12Group},
+                  {"electro2", "电解与电镀", factsOf(FACTS(), "electrolysis")},
+                  {"organicCalc", "有机燃烧计算", g12OrganicCalc, 2},
+                  {"mixCalc", "混合物计算", g12MixCalc, 3},
+              }),
+  };
+}
+
+}  // namespace
+
+const SubjectEngine& chemistryProblems() {
+  static const SubjectEngine engine =
+      makeSubjectEngine(chemistryGrades(), editionPlans(EDITIONS(), EDITION_GRADES()));
+  return engine;
+}
+
+}  // namespace quillo::chemistry
