@@ -11,6 +11,11 @@ export default [
     languageOptions: { sourceType: "module", globals: globals.browser },
   },
   {
+    // Inlined as a classic script into a saved worksheet, beside KaTeX.
+    files: ["page/worksheet_sheet.js"],
+    languageOptions: { sourceType: "script", globals: { ...globals.browser, katex: "readonly" } },
+  },
+  {
     files: ["tests/e2e/**/*.js"],
     languageOptions: { sourceType: "commonjs", globals: { ...globals.node, ...globals.browser } },
   },

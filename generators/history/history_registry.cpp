@@ -1,7 +1,6 @@
 // The history subject engine: the grade registry and its editions.
-#include "generators/history/history_problems.h"
-
 #include "generators/history/history_generators.h"
+#include "generators/history/history_problems.h"
 #include "generators/history/history_tables.h"
 
 namespace quillo::history {
