@@ -77,6 +77,22 @@ export function editionInUse() {
   return edition ? edition.value : "pep";
 }
 
+// The engine's arguments for the current setup, with `extra` added.
+export function setupArgs(extra) {
+  const s = state.setup;
+  return Object.assign(
+    {
+      subject: state.subject,
+      edition: editionInUse(),
+      grade: s.grade,
+      tier: s.tier,
+      quizType: s.quizType,
+      unit: s.unit,
+    },
+    extra,
+  );
+}
+
 // The grades offered for the current subject and edition.
 export function gradeList() {
   if (isMixed(state.subject)) return catalog.mixedGrades || [];

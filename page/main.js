@@ -5,6 +5,7 @@
 
 import { inShell, invoke } from "./bridge.js";
 import { loadCatalog } from "./catalog.js";
+import { bindScreens } from "./navigation.js";
 import { startCloseDialog } from "./close_dialog.js";
 import * as home from "./home.js";
 import * as notebookView from "./notebook_view.js";
@@ -22,6 +23,13 @@ function showVersion() {
     .catch(() => {});
 }
 
+bindScreens({
+  home: home.showHome,
+  setup: setup.showSetup,
+  quiz: quiz.startQuiz,
+  result: result.showResult,
+  review: notebookView.startReview,
+});
 for (const screen of [home, setup, quiz, result, notebookView, worksheet]) screen.listen();
 if (inShell) {
   showVersion();

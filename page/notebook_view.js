@@ -7,7 +7,7 @@ import { catalog, gradeLabel, gradeList, subjectDisplay } from "./catalog.js";
 import { prepareQuestions, questionHtml } from "./display_text.js";
 import { notebook, store } from "./local_data.js";
 import { MAX_BACKUP_BYTES } from "./notebook.js";
-import { startQuiz } from "./quiz.js";
+import { go } from "./navigation.js";
 import { app, draw, leaveScreen, onActions } from "./screen.js";
 import { esc, quizItemOf, typeName } from "./shared.js";
 import { state } from "./state.js";
@@ -79,7 +79,7 @@ export function setupHint(subject, grades, grade) {
 function startFocus() {
   const weak = weakTypes(state.subject, gradeList(), state.setup.grade);
   if (!weak.length) return;
-  startQuiz(undefined, { kind: "focus", types: weak.map((row) => row.key) });
+  go.quiz(undefined, { kind: "focus", types: weak.map((row) => row.key) });
 }
 
 // ---------------------------------------------------------------------
@@ -93,7 +93,7 @@ export async function startReview() {
     showNotebook();
     return;
   }
-  startQuiz(due.slice(0, reviewCount).map(quizItemOf), { kind: "review" });
+  go.quiz(due.slice(0, reviewCount).map(quizItemOf), { kind: "review" });
 }
 
 // ---------------------------------------------------------------------

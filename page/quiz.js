@@ -3,14 +3,21 @@
 // answer keys.
 
 import { invoke } from "./bridge.js";
-import { currentUnits, editionInUse, findUnitIn, gradeList, isMixed, labelOf, subjectDisplay } from "./catalog.js";
+import {
+  currentUnits,
+  editionInUse,
+  findUnitIn,
+  gradeList,
+  isMixed,
+  labelOf,
+  setupArgs,
+  subjectDisplay,
+} from "./catalog.js";
 import { prepareQuestions, questionHtml } from "./display_text.js";
 import { notebook, store } from "./local_data.js";
+import { go } from "./navigation.js";
 import { bestStreakOf } from "./quiz_rules.js";
-import { showResult } from "./result.js";
 import { app, draw, onActions, stopTimers } from "./screen.js";
-import { setupArgs } from "./setup.js";
-import { showHome } from "./home.js";
 import { esc, mmss, typeName } from "./shared.js";
 import { QUIZ_SEED, freshQuiz, state } from "./state.js";
 
@@ -291,7 +298,7 @@ function advance() {
 function exitQuiz() {
   if (state.phase !== "quiz") return;
   if (state.records.length === 0 || state.confirmingExit) {
-    showHome();
+    go.home();
     return;
   }
   state.confirmingExit = true;
@@ -341,7 +348,7 @@ async function finishQuiz() {
     timeText: mmss(state.elapsed),
   };
   state.phase = "result";
-  showResult();
+  go.result();
 }
 
 function submitTyped() {
@@ -389,7 +396,7 @@ export function listen() {
     next: advance,
     exit: exitQuiz,
     "exit-confirm": () => {
-      if (state.confirmingExit) showHome();
+      if (state.confirmingExit) go.home();
     },
     "exit-cancel": cancelExit,
   });

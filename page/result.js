@@ -3,8 +3,7 @@
 
 import { gradeList, isMixed, labelOf, subjectDisplay } from "./catalog.js";
 import { questionHtml } from "./display_text.js";
-import { startReview } from "./notebook_view.js";
-import { startQuiz } from "./quiz.js";
+import { go } from "./navigation.js";
 import { draw, onActions, refreshTopStats } from "./screen.js";
 import { esc, percent, quizItemOf, starText, typeName } from "./shared.js";
 import { state } from "./state.js";
@@ -66,11 +65,11 @@ export function showResult() {
 export function listen() {
   onActions({
     again: () => {
-      if (state.quizMode.kind === "review") startReview();
-      else startQuiz(undefined, state.quizMode);
+      if (state.quizMode.kind === "review") go.review();
+      else go.quiz(undefined, state.quizMode);
     },
     "retry-wrong": () => {
-      if (state.result) startQuiz(state.result.wrong.map(quizItemOf), state.quizMode);
+      if (state.result) go.quiz(state.result.wrong.map(quizItemOf), state.quizMode);
     },
   });
 }

@@ -8,16 +8,16 @@ import {
   catalog,
   catalogSubject,
   currentUnits,
-  editionInUse,
   findUnitIn,
   gradeList,
   isMixed,
+  setupArgs,
   subjectDisplay,
 } from "./catalog.js";
 import { store } from "./local_data.js";
 import { setupHint } from "./notebook_view.js";
-import { startQuiz } from "./quiz.js";
 import { AVAILABLE_CEILING, availableNote } from "./quiz_rules.js";
+import { go } from "./navigation.js";
 import { app, draw, leaveScreen, onActions } from "./screen.js";
 import { esc } from "./shared.js";
 import { state } from "./state.js";
@@ -61,22 +61,6 @@ function selectOptions(list, selected) {
   return list
     .map((o) => `<option value="${esc(o.value)}"${o.value === selected ? " selected" : ""}>${esc(o.label)}</option>`)
     .join("");
-}
-
-// The engine's arguments for the current setup, with `extra` added.
-export function setupArgs(extra) {
-  const s = state.setup;
-  return Object.assign(
-    {
-      subject: state.subject,
-      edition: editionInUse(),
-      grade: s.grade,
-      tier: s.tier,
-      quizType: s.quizType,
-      unit: s.unit,
-    },
-    extra,
-  );
 }
 
 // The most items a quiz of the current setup can hold (up to AVAILABLE_CEILING),
@@ -220,7 +204,7 @@ export function listen() {
   onActions({
     seg: (target) => onSegment(target.dataset.field, target.dataset.value),
     timer: toggleTimer,
-    start: () => startQuiz(),
+    start: () => go.quiz(),
   });
   app.addEventListener("change", (event) => {
     const target = event.target;

@@ -6,8 +6,9 @@
 // the desktop window).
 
 import { invoke } from "./bridge.js";
+import { setupArgs } from "./catalog.js";
+import { go } from "./navigation.js";
 import { app, draw, onActions } from "./screen.js";
-import { setupArgs, showSetup } from "./setup.js";
 import { esc } from "./shared.js";
 import { state } from "./state.js";
 
@@ -148,7 +149,7 @@ export function listen() {
   onActions({
     worksheet: make,
     "worksheet-print": print,
-    "worksheet-back": showSetup,
+    "worksheet-back": () => go.setup(),
   });
   app.addEventListener("input", onInput);
   app.addEventListener("keydown", onKeydown);
