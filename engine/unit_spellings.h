@@ -1,8 +1,9 @@
-// The unit spellings fill-in grading knows: a tail after a number written in
-// Chinese or in symbols means one unit ("千米/时" = "km/h"), and a Latin tail
-// that is a unit may follow a bare number ("3 m/s" for "3"), where any other
-// Latin tail is a variable or the imaginary unit and part of the value.
-// Tails are compared in lower case, as fill-in keys are.
+// The unit spellings fill-in grading knows, compiled from engine/tables/: a
+// tail after a number written in Chinese or in symbols means one unit
+// ("千米/时" = "km/h"), and a Latin tail that is a unit may follow a bare
+// number ("3 m/s" for "3"), where any other Latin tail is a variable or the
+// imaginary unit and part of the value. Tails are compared in lower case, as
+// fill-in keys are.
 #pragma once
 
 #include <optional>
@@ -11,14 +12,20 @@
 
 namespace quillo {
 
+// One way a pupil may write a unit, and the one spelling keys carry; a
+// canonical spelling in Latin letters is one of the Latin units too, so that
+// the bare number alone still answers "3 千米/时".
 struct UnitSpelling {
-  std::u32string_view spelling;   // as a pupil may write it: "千米/时"
-  std::u32string_view canonical;  // the one spelling keys carry: "km/h"
+  const char* spelling;   // "千米/时"
+  const char* canonical;  // "km/h"
 };
-
-// One row per spelling; a canonical spelling in Latin letters is one of the
-// Latin units, so that the bare number alone still answers "3 千米/时".
 std::span<const UnitSpelling> UNIT_SPELLINGS();
+
+// A unit in Latin letters that may follow a bare number.
+struct LatinUnit {
+  const char* unit;
+};
+std::span<const LatinUnit> LATIN_UNITS();
 
 // The one spelling of a unit tail, or nothing when the tail is not a unit
 // written another way.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/text.h"
 #include "engine/unit_spellings.h"
 #include "tests/support/commands.h"
 
@@ -166,8 +165,8 @@ TEST(FillInGrading, AcceptsListedAlternativesAndSetsInAnyOrder) {
 // answers (a canonical spelling in Latin letters must be a Latin unit too).
 TEST(FillInGrading, EveryUnitSpellingAnswersItsCanonicalFormAndTheBareNumber) {
   for (const auto& unit : UNIT_SPELLINGS()) {
-    const std::string spelling = toUtf8(unit.spelling);
-    const std::string canonical = toUtf8(unit.canonical);
+    const std::string spelling = unit.spelling;
+    const std::string canonical = unit.canonical;
     SCOPED_TRACE(spelling + " = " + canonical);
     EXPECT_TRUE(isCorrect("3 " + spelling, "3 " + canonical));
     EXPECT_TRUE(isCorrect("3 " + canonical, "3 " + spelling));
