@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
+#include <string>
 
 #include "engine/grades.h"
 #include "generators/biology/biology_problems.h"
@@ -16,18 +18,44 @@
 
 namespace quillo {
 
-const std::vector<Subject>& SUBJECTS() {
-  static const std::vector<Subject> subjects = {
-      {"math", "数学", &math::mathProblems(), "🔢", "口算·方程·几何"},
-      {"chinese", "语文", &chinese::chineseProblems(), "📖", "拼音·成语·诗文"},
-      {"english", "英语", &english::englishProblems(), "🔤", "词汇·语法·时态"},
-      {"physics", "物理", &physics::physicsProblems(), "\u269B\uFE0F", "力热声光电"},
-      {"chemistry", "化学", &chemistry::chemistryProblems(), "🧪", "元素·化学式"},
-      {"biology", "生物", &biology::biologyProblems(), "🌿", "细胞·遗传·生态"},
-      {"history", "历史", &history::historyProblems(), "🏺", "朝代·人物·大事"},
-      {"geography", "地理", &geography::geographyProblems(), "🌍", "中国·世界地理"},
-      {"politics", "政治", &politics::politicsProblems(), "📜", "道法·国情·常识"},
+namespace {
+
+// The engine behind each subject key; the names and cards are table rows.
+const std::map<std::string, const SubjectEngine*>& enginesByKey() {
+  static const std::map<std::string, const SubjectEngine*> engines = {
+      {"math", &math::mathProblems()},
+      {"chinese", &chinese::chineseProblems()},
+      {"english", &english::englishProblems()},
+      {"physics", &physics::physicsProblems()},
+      {"chemistry", &chemistry::chemistryProblems()},
+      {"biology", &biology::biologyProblems()},
+      {"history", &history::historyProblems()},
+      {"geography", &geography::geographyProblems()},
+      {"politics", &politics::politicsProblems()},
   };
+  return engines;
+}
+
+}  // namespace
+
+const std::vector<Subject>& SUBJECTS() {
+  static const std::vector<Subject> subjects = [] {
+    const auto& engines = enginesByKey();
+    std::vector<Subject> list;
+    for (const auto& row : SUBJECT_ROWS()) {
+      auto engine = engines.find(row.key);
+      // A row without an engine, or an engine without a row, is a fault of
+      // the build, never of a pupil's input.
+      if (engine == engines.end()) {
+        throw std::logic_error(std::string("subject_rows.tsv: no engine for \"") + row.key + "\"");
+      }
+      list.push_back(Subject{row.key, row.name, engine->second, row.emoji, row.blurb});
+    }
+    if (list.size() != engines.size()) {
+      throw std::logic_error("subject_rows.tsv: an engine has no row");
+    }
+    return list;
+  }();
   return subjects;
 }
 

@@ -1,6 +1,7 @@
 // The subject registry and the choices the learner interface offers.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,17 @@
 
 namespace quillo {
 
-// A subject as the registry lists it; `emoji` and `blurb` make its card on
-// the learner page's home screen.
+// A subject's row in tables/subject_rows.tsv, in registry order: its name and
+// the `emoji` and `blurb` of its card on the learner page's home screen.
+struct SubjectRow {
+  const char* key;
+  const char* name;
+  const char* emoji;
+  const char* blurb;
+};
+std::span<const SubjectRow> SUBJECT_ROWS();
+
+// A subject as the registry lists it: its row joined with its engine.
 struct Subject {
   std::string key;
   std::string name;
