@@ -137,11 +137,16 @@ void addEngineCommands(Dispatcher& dispatcher) {
                                         onlyKeys ? &*onlyKeys : nullptr, random));
       });
 
-  dispatcher.add("check_answer", "{item, user} whether the pupil's answer is right",
-                 [](const Args& args) {
-                   QuizItem item = itemFromJson("item", requireItem(args, "item"));
-                   return Json(checkAnswer(item, args.string("user")));
-                 });
+  dispatcher.add(
+      "check_answer",
+      "{item, user} {correct, reason}: whether the answer is right, and why not on a near miss",
+      [](const Args& args) {
+        QuizItem item = itemFromJson("item", requireItem(args, "item"));
+        Verdict verdict = gradeAnswer(item, args.string("user"));
+        Json result{{"correct", verdict.correct}};
+        if (!verdict.reason.empty()) result["reason"] = verdict.reason;
+        return result;
+      });
 
   dispatcher.add("norm", "{text} the normalised answer text",
                  [](const Args& args) { return Json(norm(args.string("text"))); });

@@ -30,6 +30,7 @@ Json itemToJson(const QuizItem& item) {
   if (!item.accepted.empty()) json["accepted"] = item.accepted;
   if (item.orderFree) json["orderFree"] = true;
   if (!item.kind.empty()) json["kind"] = item.kind;
+  if (!item.answerKind.empty()) json["answerKind"] = item.answerKind;
   if (!item.typeKey.empty()) json["typeKey"] = item.typeKey;
   if (!item.source.empty()) json["source"] = item.source;
   if (item.bank) json["bank"] = true;
@@ -51,6 +52,7 @@ Json rawProblemsToJson(const std::vector<RawProblem>& problems) {
     if (!problem.accepted.empty()) entry["accepted"] = problem.accepted;
     if (problem.orderFree) entry["orderFree"] = true;
     if (!problem.kind.empty()) entry["kind"] = problem.kind;
+    if (!problem.answerKind.empty()) entry["answerKind"] = problem.answerKind;
     if (!problem.typeKey.empty()) entry["typeKey"] = problem.typeKey;
     json.push_back(std::move(entry));
   }
@@ -84,6 +86,9 @@ QuizItem itemFromJson(const std::string& name, const Json& value) {
   if (auto it = value.find("kind"); it != value.end() && !it->is_null()) {
     item.kind = textOf(name + ".kind", *it);
   }
+  if (auto it = value.find("answerKind"); it != value.end() && !it->is_null()) {
+    item.answerKind = textOf(name + ".answerKind", *it);
+  }
   if (auto it = value.find("typeKey"); it != value.end() && !it->is_null()) {
     item.typeKey = textOf(name + ".typeKey", *it);
   }
@@ -103,7 +108,7 @@ std::vector<RawProblem> rawProblemsFromJson(const std::string& name, const Json&
   for (const auto& element : value) {
     QuizItem item = itemFromJson(name + "[]", element);
     problems.push_back(RawProblem{item.question, item.answer, item.accepted, item.orderFree,
-                                  item.kind, item.typeKey});
+                                  item.kind, item.answerKind, item.typeKey});
   }
   return problems;
 }

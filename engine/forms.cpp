@@ -268,6 +268,7 @@ QuizItem fromRawProblem(const RawProblem& problem) {
   item.accepted = problem.accepted;
   item.orderFree = problem.orderFree;
   item.kind = problem.kind;
+  item.answerKind = problem.answerKind;
   item.typeKey = problem.typeKey;
   return item;
 }

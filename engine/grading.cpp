@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/kind_grading.h"
 #include "engine/text.h"
 #include "engine/unit_spellings.h"
 
@@ -388,15 +389,37 @@ bool isSameSet(std::string_view user, std::string_view answer) {
   return !userItems.empty() && userItems == setItems(normCodePoints(toCodePoints(answer)));
 }
 
-bool checkAnswer(const QuizItem& item, std::string_view user) {
+namespace {
+
+bool isCorrectByText(const QuizItem& item, std::string_view user, std::string_view key) {
+  return isCorrect(user, key) || (item.orderFree && key == item.answer && isSameSet(user, key));
+}
+
+}  // namespace
+
+Verdict gradeAnswer(const QuizItem& item, std::string_view user) {
   std::string normalized = norm(user);
-  if (normalized.empty()) return false;
-  if (item.type == "choice" || item.type == "judge") return normalized == norm(item.answer);
-  if (isCorrect(user, item.answer)) return true;
-  for (const auto& accepted : item.accepted) {
-    if (isCorrect(user, accepted)) return true;
+  if (normalized.empty()) return {};
+  if (item.type == "choice" || item.type == "judge") return {normalized == norm(item.answer), {}};
+  auto spec = parseAnswerSpec(item.answerKind);
+  std::string_view reason;
+  std::vector<std::string_view> keys{item.answer};
+  keys.insert(keys.end(), item.accepted.begin(), item.accepted.end());
+  for (std::string_view key : keys) {
+    KindVerdict verdict{KindOutcome::keyUnreadable};
+    if (spec) verdict = gradeByKind(*spec, user, key, item.orderFree);
+    if (verdict.outcome == KindOutcome::keyUnreadable) {
+      if (isCorrectByText(item, user, key)) return {true, {}};
+      continue;
+    }
+    if (verdict.outcome == KindOutcome::right) return {true, {}};
+    if (reason.empty()) reason = verdict.reason;
   }
-  return item.orderFree && isSameSet(user, item.answer);
+  return {false, std::string(reasonText(reason))};
+}
+
+bool checkAnswer(const QuizItem& item, std::string_view user) {
+  return gradeAnswer(item, user).correct;
 }
 
 int starFor(double accuracy) {

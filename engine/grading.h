@@ -33,8 +33,18 @@ std::string fillInKey(std::string_view text);
 bool isCorrect(std::string_view user, std::string_view answer);
 // Whether two answers name the same set of items, in any order.
 bool isSameSet(std::string_view user, std::string_view answer);
-// Choice and true/false items strictly; fill-in items by `isCorrect` against
-// the answer and each accepted alternative, and as a set when order-free.
+// A pupil's answer judged: right or not, and on a near miss the words that
+// say why ("数值对了，单位不对"); the answer is still wrong then.
+struct Verdict {
+  bool correct = false;
+  std::string reason;
+};
+
+// Choice and true/false items strictly. A fill-in item that states its answer
+// kind is read as that kind against the answer and each accepted alternative
+// (kind_grading.h); one that states none, or whose key does not read as its
+// kind, by `isCorrect`, and as a set when order-free.
+Verdict gradeAnswer(const QuizItem& item, std::string_view user);
 bool checkAnswer(const QuizItem& item, std::string_view user);
 int starFor(double accuracy);
 

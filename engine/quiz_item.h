@@ -18,6 +18,7 @@ struct QuizItem {
   std::vector<std::string> accepted;
   bool orderFree = false;
   std::string kind;                  // generated items: the kind of their answer (see RawProblem)
+  std::string answerKind;            // what the answer is (answer_kind.h); empty in older items
   std::string typeKey;               // generated items: the engine type that made them
   std::vector<std::string> options;  // choice items, and true/false items of the curated bank
   std::string source;                // bank items only

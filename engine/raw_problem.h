@@ -18,6 +18,10 @@ struct RawProblem {
   // answers of the same kind. The driver fills in the type key when a
   // generator leaves it empty.
   std::string kind = {};
+  // What the answer is, as answer_kind.h writes it ("quantity",
+  // "expression:factored"); grading compares by it. The type's kind when the
+  // generator leaves it empty (see TypeEntry).
+  std::string answerKind = {};
   // The key of the engine type that made the problem; set by the driver.
   std::string typeKey = {};
 };

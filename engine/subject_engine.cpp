@@ -37,6 +37,14 @@ GradeEntry gradeShell(const std::string& value) {
 
 GradeEntry gradeOf(const std::string& value, std::vector<TypeEntry> types) {
   GradeEntry entry = gradeShell(value);
+  for (auto& type : types) {
+    if (type.answerKind.empty()) continue;
+    type.gen = [gen = std::move(type.gen), kind = type.answerKind](Random& random) {
+      RawProblem problem = gen(random);
+      if (problem.answerKind.empty()) problem.answerKind = kind;
+      return problem;
+    };
+  }
   entry.types = std::move(types);
   return entry;
 }

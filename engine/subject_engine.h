@@ -22,6 +22,9 @@ struct TypeEntry {
   std::string label;
   Generator gen;
   int difficulty = 1;
+  // What the type's answers are (answer_kind.h): gradeOf stamps it on every
+  // problem whose generator states none.
+  std::string answerKind = {};
 };
 
 struct GradeEntry {
@@ -54,7 +57,8 @@ struct SubjectEngine {
 // The label and stage every engine gives a grade id ("g1" → "一年级", "小学").
 GradeEntry gradeShell(const std::string& value);
 
-// A grade of an engine's registry: its shell with these types.
+// A grade of an engine's registry: its shell with these types, each type's
+// generator stamping the type's answer kind.
 GradeEntry gradeOf(const std::string& value, std::vector<TypeEntry> types);
 
 // Derives one edition per plan from the base registry.

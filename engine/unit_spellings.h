@@ -7,25 +7,11 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string_view>
 
+#include "engine/engine_tables.h"
+
 namespace quillo {
-
-// One way a pupil may write a unit, and the one spelling keys carry; a
-// canonical spelling in Latin letters is one of the Latin units too, so that
-// the bare number alone still answers "3 千米/时".
-struct UnitSpelling {
-  const char* spelling;   // "千米/时"
-  const char* canonical;  // "km/h"
-};
-std::span<const UnitSpelling> UNIT_SPELLINGS();
-
-// A unit in Latin letters that may follow a bare number.
-struct LatinUnit {
-  const char* unit;
-};
-std::span<const LatinUnit> LATIN_UNITS();
 
 // The one spelling of a unit tail, or nothing when the tail is not a unit
 // written another way.

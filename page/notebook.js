@@ -59,7 +59,7 @@ function validItem(item) {
   if (!isText(item.subject) || typeof item.grade !== "string" || !/^g([1-9]|1[0-2])$/.test(item.grade)) return false;
   if (!isBox(item.box) || !isDate(item.last) || !isDate(item.due) || !isDate(item.firstSeen)) return false;
   if (!isCount(item.wrongCount)) return false;
-  for (const name of ["truth", "edition", "typeKey", "kind", "source", "lastWrong"]) {
+  for (const name of ["truth", "edition", "typeKey", "kind", "answerKind", "source", "lastWrong"]) {
     if (item[name] !== undefined && !isText(item[name], true)) return false;
   }
   for (const name of ["options", "accepted"]) {
@@ -251,7 +251,7 @@ export function createNotebook(storage, today) {
       edition: fields.edition,
       grade: fields.grade,
     };
-    for (const name of ["truth", "typeKey", "kind", "source"]) {
+    for (const name of ["truth", "typeKey", "kind", "answerKind", "source"]) {
       if (typeof item[name] === "string" && item[name] !== "") kept[name] = item[name];
     }
     for (const name of ["options", "accepted"]) {

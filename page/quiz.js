@@ -18,7 +18,7 @@ import { notebook, store } from "./local_data.js";
 import { go } from "./navigation.js";
 import { bestStreakOf } from "./quiz_rules.js";
 import { app, draw, onActions, stopTimers } from "./screen.js";
-import { esc, mmss, typeName } from "./shared.js";
+import { esc, isObject, mmss, typeName } from "./shared.js";
 import { QUIZ_SEED, freshQuiz, state } from "./state.js";
 
 const TEXT = {
@@ -144,6 +144,7 @@ function feedbackHtml(item) {
   if (item.type !== "choice" && item.type !== "judge" && state.lastAnswer !== "") {
     html += `（你答的是：${esc(state.lastAnswer)}）`;
   }
+  if (state.lastReason) html += `<div class="feedback-reason">💡 ${esc(state.lastReason)}</div>`;
   return `<div class="feedback feedback--wrong">${html}</div>`;
 }
 
@@ -228,10 +229,13 @@ async function answer(value) {
   const item = state.quiz[state.index];
   const serial = state.quizSerial;
   let correct = false;
+  let reason = "";
   if (value !== "") {
     state.grading = true;
     try {
-      correct = (await invoke("check_answer", { item, user: value })) === true;
+      const verdict = await invoke("check_answer", { item, user: value });
+      correct = isObject(verdict) && verdict.correct === true;
+      if (!correct && isObject(verdict) && typeof verdict.reason === "string") reason = verdict.reason;
     } catch {
       // The item stays open so that the pupil can answer again or skip.
       return;
@@ -241,6 +245,7 @@ async function answer(value) {
     if (serial !== state.quizSerial || state.phase !== "quiz" || state.feedback !== "") return;
   }
   state.lastAnswer = value;
+  state.lastReason = reason;
   state.records.push(Object.assign({}, item, { userAnswer: value, correct, skipped: value === "" }));
   if (correct) {
     state.score += 1;

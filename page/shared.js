@@ -27,6 +27,7 @@ const QUIZ_ITEM_FIELDS = [
   "accepted",
   "orderFree",
   "kind",
+  "answerKind",
   "typeKey",
   "source",
   "bank",

@@ -18,6 +18,7 @@ export function freshQuiz(items) {
     userAnswer: "",
     feedback: "",
     lastAnswer: "",
+    lastReason: "",
     score: 0,
     streak: 0,
     advancedIndex: -1,

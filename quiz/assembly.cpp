@@ -76,6 +76,7 @@ void addBankItems(Sources& sources, std::vector<QuizItem> items) {
       problem.answer = std::move(item.answer);
       problem.source = std::move(item.source);
       problem.kind = std::move(item.kind);
+      problem.answerKind = std::move(item.answerKind);
       problem.accepted = std::move(item.accepted);
       problem.orderFree = item.orderFree;
       problem.bank = true;

@@ -13,11 +13,8 @@ namespace quillo {
 RawProblem factProblem(const FactRow& row, std::string_view topic, std::string_view fallback) {
   std::string kind = *row.kind != '\0' ? std::string(topic) + ":" + row.kind
                                        : factKind(topic, row.answer, fallback);
-  return {row.question,
-          row.answer,
-          {row.accepted.begin(), row.accepted.end()},
-          row.orderFree,
-          std::move(kind)};
+  return {row.question,  row.answer,      {row.accepted.begin(), row.accepted.end()},
+          row.orderFree, std::move(kind), row.answerKind};
 }
 
 Generator factsOf(std::span<const FactRow> table, std::string_view topic,

@@ -26,6 +26,8 @@ struct FactRow {
   const char* kind = "";
   std::span<const char* const> accepted = {};
   bool orderFree = false;
+  // What the answer is (answer_kind.h); empty, the type's kind.
+  const char* answerKind = "";
 };
 
 // The problem a row asks. Its kind is "<topic>:<row kind>", or, for a row

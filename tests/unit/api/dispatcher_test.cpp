@@ -121,10 +121,10 @@ TEST(Dispatcher, EngineCommandsAnswer) {
   EXPECT_EQ(call("star_for", R"({"accuracy":0.7})").value, 2);
   EXPECT_EQ(
       call("check_answer", R"({"item":{"type":"blank","answer":"16 平方厘米"},"user":"16"})").value,
-      true);
+      Json::parse(R"({"correct":true})"));
   EXPECT_EQ(call("check_answer", R"({"item":{"type":"choice","answer":"16 平方厘米"},"user":"16"})")
                 .value,
-            false);
+            Json::parse(R"({"correct":false})"));
   EXPECT_EQ(call("numeric_distractors", R"({"answer":"5 余 2"})").value,
             Json::parse(R"(["6 余 2","4 余 2","7 余 2"])"));
   EXPECT_EQ(call("pinyin_tone_distractors", R"({"answer":"tiān"})").value,

@@ -24,7 +24,9 @@ QuizItem itemOf(const char* type, const char* answer) {
 // Every verdict goes through the check_answer command, as the page asks it.
 bool checkedRight(const GradingCase& c) {
   api::Json item{{"type", "blank"}, {"answer", c.expected}};
-  return testing::callOk("check_answer", {{"item", item}, {"user", c.input}}).get<bool>();
+  return testing::callOk("check_answer", {{"item", item}, {"user", c.input}})
+      .at("correct")
+      .get<bool>();
 }
 
 TEST(FillInGrading, FollowsTheLenientRules) {
