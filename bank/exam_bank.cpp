@@ -53,6 +53,7 @@ const std::vector<BankEntry>& EXAM_BANK() {
         built.push_back(
             blank(row.subject, grade, row.source, row.question, row.answer, row.difficulty));
         built.back().accepted.assign(row.accepted.begin(), row.accepted.end());
+        built.back().answerKind = row.answerKind;
       }
     }
     return built;
@@ -79,6 +80,7 @@ QuizItem bankItem(const BankEntry& entry) {
     item.truth = item.answer;
     item.options = entry.options;
     item.accepted = entry.accepted;
+    item.answerKind = entry.answerKind;
   }
   return item;
 }

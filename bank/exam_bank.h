@@ -28,6 +28,8 @@ struct BankEntry {
   int difficulty = 0;  // 1 to 3; 0 means unset and counts as 2
   // Fill-in entries: further answers the question also admits.
   std::vector<std::string> accepted;
+  // Fill-in entries: what the answer is (engine/answer_kind.h).
+  std::string answerKind;
 };
 
 BankEntry blank(std::string subject, std::string grade, std::string source, std::string question,
@@ -50,6 +52,8 @@ struct ExamBankRow {
   const char* truth;
   int difficulty;
   std::span<const char* const> accepted;
+  // Fill-in rows: what the answer is (engine/answer_kind.h).
+  const char* answerKind = "";
 };
 
 std::span<const ExamBankRow> EXAM_BANK_ROWS();

@@ -20,6 +20,8 @@ struct FactEntry {
   std::span<const char* const> alt;
   bool set;
   const char* kind;
+  // What the answer is (engine/answer_kind.h); empty, a term, or a list when `set`.
+  const char* answerKind = "";
 };
 
 // Two lines of a classical poem, without end punctuation.

@@ -5,8 +5,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "bank/facts/facts.h"
 #include "engine/quiz_item.h"
 #include "engine/random.h"
 #include "engine/unit.h"
@@ -23,6 +25,9 @@ struct GenDef {
   std::vector<std::string> grades;
   std::string src;  // source label: category "·" topic
   PatternGenerator gen;
+  // What the fill-in answers are (engine/answer_kind.h), where the generator
+  // states none itself.
+  std::string answerKind = {};
 };
 
 // A subject's generators with the capacity each one counts for.
@@ -33,6 +38,10 @@ struct GenGroup {
 };
 
 // The 64 generators by group; the order fixes the rotation of sources.
+// What a fact row's fill-in answer is: the row's own kind, else a list for
+// a set and a term for any other.
+std::string_view factAnswerKind(const FactEntry& entry);
+
 const std::vector<GenDef>& MATH_GENS();
 const std::vector<GenDef>& PHYS_GENS();
 const std::vector<GenDef>& CHEM_GENS();

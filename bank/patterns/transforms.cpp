@@ -104,6 +104,7 @@ std::optional<QuizItem> factItem(const Source& source, Random& random, TakenEntr
     item.kind = *entry.kind != '\0' ? std::string("fact·") + entry.kind : text;
     item.accepted.assign(entry.alt.begin(), entry.alt.end());
     item.orderFree = entry.set;
+    item.answerKind = factAnswerKind(entry);
     return item;
   }
   if (form == 2) return judgeItem(std::move(item), text, true, answer);
@@ -129,12 +130,14 @@ std::optional<QuizItem> coupletItem(const Source& source, Random& random, TakenE
     item.question = "“" + first + "”的下一句是什么？";
     item.answer = second;
     item.kind = POEM_LINE_KIND;
+    item.answerKind = "term";
     return item;
   }
   if (form == 5) {
     item.question = "“" + second + "”的上一句是什么？";
     item.answer = first;
     item.kind = POEM_LINE_KIND;
+    item.answerKind = "term";
     return item;
   }
   if (form == 6) {
@@ -170,10 +173,16 @@ std::optional<QuizItem> generatedItem(const Source& source, Random& random) {
   drawn->subject = source.subject;
   drawn->source = source.gen->src;
   drawn->bank = true;
+  if (drawn->type.empty() && drawn->answerKind.empty()) drawn->answerKind = source.gen->answerKind;
   return drawn;
 }
 
 }  // namespace
+
+std::string_view factAnswerKind(const FactEntry& entry) {
+  if (*entry.answerKind != '\0') return entry.answerKind;
+  return entry.set ? "list" : "term";
+}
 
 std::optional<QuizItem> drawFromSource(const Source& source, Random& random, TakenEntries& taken) {
   switch (source.kind) {

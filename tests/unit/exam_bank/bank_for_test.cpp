@@ -152,8 +152,8 @@ TEST(BankForCommand, ItemsInBankOrderWithMembersInDisplayOrder) {
   ASSERT_EQ(items.size(), bank::bankFor(std::nullopt, "g8").size());
 
   const Json& fill = items[0];
-  EXPECT_EQ(keysOf(fill),
-            (std::vector<std::string>{"subject", "question", "answer", "truth", "source", "bank"}));
+  EXPECT_EQ(keysOf(fill), (std::vector<std::string>{"subject", "question", "answer", "truth",
+                                                    "answerKind", "source", "bank"}));
   EXPECT_EQ(fill["subject"], "math");
   EXPECT_EQ(fill["answer"], fill["truth"]);
 

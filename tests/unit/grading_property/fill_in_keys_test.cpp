@@ -8,6 +8,7 @@
 
 #include "bank/exam_bank.h"
 #include "bank/facts/facts.h"
+#include "bank/patterns/patterns.h"
 #include "engine/forms.h"
 #include "engine/grading.h"
 #include "engine/text.h"
@@ -115,8 +116,9 @@ TEST(FillInKeys, BankAndFactAnswersAreGradedAsPupilsTypeThem) {
   for (auto table : {bank::LITERATURE(), bank::HISTORY(), bank::GEO(), bank::BIO(), bank::POL(),
                      bank::PHYS_FACTS(), bank::CHEM_FACTS()}) {
     for (const auto& fact : table) {
-      QuizItem item =
-          fillIn(RawProblem{fact.text, fact.a, {fact.alt.begin(), fact.alt.end()}, fact.set});
+      RawProblem problem{fact.text, fact.a, {fact.alt.begin(), fact.alt.end()}, fact.set};
+      problem.answerKind = bank::factAnswerKind(fact);
+      QuizItem item = fillIn(problem);
       expectGradedAsTyped(item, std::string("fact ") + fact.text);
     }
   }
