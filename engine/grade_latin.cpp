@@ -120,15 +120,18 @@ std::u32string formulaForm(std::string_view text) {
   dropFinalMarks(typed);
   std::u32string out;
   bool charged = false;
+  bool inSuperscript = false;
   for (std::size_t i = 0; i < typed.size(); ++i) {
     char32_t c = typed[i];
     if (c >= U'₀' && c <= U'₉') c = U'0' + (c - U'₀');
     if (superscriptDigit(c) != 0 || c == U'⁺' || c == U'⁻') {
-      if (out.empty() || out.back() != U'^') out.push_back(U'^');
+      if (!inSuperscript && (out.empty() || out.back() != U'^')) out.push_back(U'^');
       out.push_back(c == U'⁺' ? U'+' : c == U'⁻' ? U'-' : superscriptDigit(c));
       charged = true;
+      inSuperscript = true;
       continue;
     }
+    inSuperscript = false;
     if (c == U'^') {
       charged = true;
       if (out.empty() || out.back() != U'^') out.push_back(U'^');
