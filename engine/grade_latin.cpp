@@ -112,6 +112,13 @@ std::u32string periodAndGroupAsDigits(const std::u32string& text) {
   return out;
 }
 
+// A group of the periodic table named alone: "ⅡA", "VIIA", "ⅢB".
+bool isGroupName(const std::u32string& text) {
+  std::size_t numeral = 0;
+  while (numeral < text.size() && romanValue(text[numeral]) != 0) ++numeral;
+  return numeral > 0 && numeral + 1 == text.size() && (text.back() == U'A' || text.back() == U'B');
+}
+
 // One written form of a formula: subscripts as plain digits, a charge as "^"
 // with its digits and sign ("Fe³⁺", "Fe^3+" and "Fe3+" are "Fe^3+"), the bond
 // dash as "-", a hydrate dot as "·", no spaces.
@@ -156,7 +163,8 @@ std::u32string formulaForm(std::string_view text) {
     if (start > 0) out.insert(start, 1, U'^');
   }
   std::erase(out, U' ');
-  if (out.find(U'族') != std::u32string::npos || out.find(U"周期") != std::u32string::npos) {
+  if (out.find(U'族') != std::u32string::npos || out.find(U"周期") != std::u32string::npos ||
+      isGroupName(out)) {
     out = periodAndGroupAsDigits(out);
   }
   return out;
@@ -358,7 +366,14 @@ KindVerdict gradeFormula(std::string_view user, std::string_view key) {
   if (isLongerThanAnAnswer(user)) return {};
   std::u32string userForm = formulaForm(user);
   if (userForm == keyForm) return {KindOutcome::right};
-  if (lowerCase(userForm) == lowerCase(keyForm)) return {KindOutcome::wrong, "formulaCase"};
+  // Typed in the wrong case, a numeral may not read as one ("iia" for ⅡA).
+  std::string upper(user);
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  });
+  if (asciiLower(userForm) == asciiLower(keyForm) || formulaForm(upper) == keyForm) {
+    return {KindOutcome::wrong, "formulaCase"};
+  }
   return {};
 }
 
