@@ -146,7 +146,7 @@ struct KeyItem {
 };
 
 // Which key item each of a part's items is, the items joined by joiner
-// words ("公平和效率"); an item no key item answers is -1.
+// words ("公平和效率") or written together; an item no key item answers is -1.
 std::vector<int> itemsOfPart(const std::u32string& part, const std::vector<KeyItem>& items) {
   std::u32string text = termKey(part);
   std::size_t n = text.size();
@@ -162,6 +162,8 @@ std::vector<int> itemsOfPart(const std::u32string& part, const std::vector<KeyIt
   after[0] = FIRST;
   for (std::size_t at = 0; at <= n; ++at) {
     if (at > 0 && item[at]) {
+      // The next item follows a joiner word or comes straight on ("魏蜀吴").
+      if (!after[at]) after[at] = at;
       std::size_t joiner = joinerAt(text, at);
       if (joiner > 0 && !after[at + joiner]) after[at + joiner] = at;
     }
@@ -278,7 +280,10 @@ KindVerdict gradeTerm(std::string_view user, std::string_view key) {
   if (isLongerThanAnAnswer(user)) return {};
   std::u32string typed = termKey(foldTyped(user));
   if (typed.empty()) return {};
-  bool right = std::find(answers.begin(), answers.end(), typed) != answers.end();
+  // The fill-in rules still hold: a count keyed with its measure word, "3 个",
+  // is answered by its number.
+  bool right =
+      std::find(answers.begin(), answers.end(), typed) != answers.end() || isCorrect(user, key);
   return {right ? KindOutcome::right : KindOutcome::wrong};
 }
 
