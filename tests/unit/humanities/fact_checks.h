@@ -14,6 +14,7 @@
 #include "engine/answer_kind.h"
 #include "engine/forms.h"
 #include "engine/grading.h"
+#include "engine/kind_grading.h"
 #include "engine/quiz_item.h"
 #include "engine/random.h"
 #include "engine/subject_engine.h"
@@ -83,9 +84,16 @@ inline bool asksAnOrder(const std::string& question) {
   return false;
 }
 
+// Whether the kind's reader reads a key at all; one it cannot read is graded
+// by the old text rules, a fault in the table.
+inline bool readsAsItsKind(const AnswerSpec& spec, std::string_view key, bool orderFree) {
+  return gradeByKind(spec, key, key, orderFree).outcome != KindOutcome::keyUnreadable;
+}
+
 // Every row's answer kind (its own, else its type's) is one grading reads and
-// not plain text; an order-free answer is an unordered list, and exactly the
-// questions that ask an order have an ordered list.
+// not plain text, and its answer and alternatives read as that kind; an
+// order-free answer is an unordered list, and exactly the questions that ask
+// an order have an ordered list.
 inline void expectRowKinds(std::span<const FactRow> rows, std::string_view typeKind,
                            const std::string& table) {
   for (const FactRow& row : rows) {
@@ -94,6 +102,10 @@ inline void expectRowKinds(std::span<const FactRow> rows, std::string_view typeK
     auto spec = parseAnswerSpec(kind);
     ASSERT_TRUE(spec) << "unknown kind " << kind;
     EXPECT_NE(spec->kind, AnswerKind::text);
+    EXPECT_TRUE(readsAsItsKind(*spec, row.answer, row.orderFree)) << kind << " " << row.answer;
+    for (const char* accepted : row.accepted) {
+      EXPECT_TRUE(readsAsItsKind(*spec, accepted, row.orderFree)) << kind << " " << accepted;
+    }
     bool ordered = spec->kind == AnswerKind::list && spec->form == "ordered";
     if (row.orderFree) {
       EXPECT_EQ(spec->kind, AnswerKind::list) << "an order-free answer is a list";
@@ -104,7 +116,7 @@ inline void expectRowKinds(std::span<const FactRow> rows, std::string_view typeK
 }
 
 // Every type of an engine, drawn under a few seeds, states an answer kind
-// that grading reads, and never plain text.
+// that grading reads, never plain text, and its keys read as that kind.
 inline void expectEveryTypeStatesItsKind(const SubjectEngine& engine) {
   for (const auto& grade : engine.grades) {
     for (const auto& type : grade.types) {
@@ -115,6 +127,10 @@ inline void expectEveryTypeStatesItsKind(const SubjectEngine& engine) {
         auto spec = parseAnswerSpec(problem.answerKind);
         ASSERT_TRUE(spec) << "unknown kind " << problem.answerKind;
         EXPECT_NE(spec->kind, AnswerKind::text);
+        EXPECT_TRUE(readsAsItsKind(*spec, problem.answer, problem.orderFree)) << problem.answer;
+        for (const auto& accepted : problem.accepted) {
+          EXPECT_TRUE(readsAsItsKind(*spec, accepted, problem.orderFree)) << accepted;
+        }
       }
     }
   }
