@@ -10,8 +10,11 @@ RawProblem g7Microscope(Random& random) {
   long long eyepiece = pick(random, {5LL, 10LL, 15LL});
   long long objective = pick(random, {10LL, 40LL, 45LL});
   if (coin(random)) {
-    return {"目镜 " + str(eyepiece) + "×、物镜 " + str(objective) + "×，显微镜的放大倍数",
-            str(eyepiece * objective) + " 倍"};
+    RawProblem problem{
+        "目镜 " + str(eyepiece) + "×、物镜 " + str(objective) + "×，显微镜的放大倍数",
+        str(eyepiece * objective) + " 倍"};
+    problem.answerKind = "quantity";
+    return problem;
   }
   return facts(random);
 }

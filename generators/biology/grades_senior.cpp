@@ -25,9 +25,12 @@ RawProblem g12Evolution(Random& random) {
     long long recaptured = pick(random, {20LL, 30LL, 40LL});
     long long markedAgain = pick(random, {4LL, 5LL, 6LL, 8LL});
     if (marked * recaptured % markedAgain != 0) continue;
-    return {"标志重捕法调查种群数量：首次捕获并标记 " + str(marked) + " 只，重捕 " +
-                str(recaptured) + " 只中带标记 " + str(markedAgain) + " 只，估算该种群数量",
-            str(marked * recaptured / markedAgain) + " 只"};
+    RawProblem problem{"标志重捕法调查种群数量：首次捕获并标记 " + str(marked) + " 只，重捕 " +
+                           str(recaptured) + " 只中带标记 " + str(markedAgain) +
+                           " 只，估算该种群数量",
+                       str(marked * recaptured / markedAgain) + " 只"};
+    problem.answerKind = "quantity";
+    return problem;
   }
 }
 

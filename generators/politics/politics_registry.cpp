@@ -16,12 +16,13 @@ Generator conceptsOf(std::span<const FactRow> table, std::string_view typeKey) {
 
 std::vector<GradeEntry> politicsGrades() {
   return {
-      gradeOf("g7", {{"basics", "道德与法治", conceptsOf(BASICS7(), "basics")}}),
-      gradeOf("g8", {{"law", "法律常识", conceptsOf(LAW8(), "law"), 2}}),
-      gradeOf("g9", {{"national", "国情与发展", conceptsOf(NATIONAL9(), "national"), 2}}),
-      gradeOf("g10", {{"econ", "经济与社会", conceptsOf(ECON10(), "econ"), 2}}),
-      gradeOf("g11", {{"politics", "政治与法治", conceptsOf(POLITICS11(), "politics"), 2}}),
-      gradeOf("g12", {{"philosophy", "哲学与文化", conceptsOf(PHILO12(), "philosophy"), 3}}),
+      gradeOf("g7", {{"basics", "道德与法治", conceptsOf(BASICS7(), "basics"), 1, "term"}}),
+      gradeOf("g8", {{"law", "法律常识", conceptsOf(LAW8(), "law"), 2, "term"}}),
+      gradeOf("g9", {{"national", "国情与发展", conceptsOf(NATIONAL9(), "national"), 2, "term"}}),
+      gradeOf("g10", {{"econ", "经济与社会", conceptsOf(ECON10(), "econ"), 2, "term"}}),
+      gradeOf("g11", {{"politics", "政治与法治", conceptsOf(POLITICS11(), "politics"), 2, "term"}}),
+      gradeOf("g12",
+              {{"philosophy", "哲学与文化", conceptsOf(PHILO12(), "philosophy"), 3, "term"}}),
   };
 }
 

@@ -9,6 +9,7 @@
 #include "generators/biology/biology_problems.h"
 #include "generators/biology/biology_tables.h"
 #include "quiz/registry.h"
+#include "tests/unit/humanities/fact_checks.h"
 
 namespace quillo::biology {
 namespace {
@@ -131,6 +132,54 @@ TEST(BiologyRegistry, EditionsMoveGeneticsToGradeEight) {
   EXPECT_EQ(editions.at("jn")->grades.size(), 3u);
   EXPECT_EQ(editions.at("jn")->grades.back().value, "g9");
   EXPECT_EQ(editions.at("bsd")->grades.size(), 6u);
+}
+
+TEST(BiologyKindsTest, EveryTypeAndRowStatesWhatItsAnswerIs) {
+  humanities_test::expectEveryTypeStatesItsKind(biologyProblems());
+  // Every type that asks the one table states a term.
+  humanities_test::expectRowKinds(FACTS(), "term", "FACTS");
+}
+
+// Glossed terms, each edition's wording, ordered and unordered lists and
+// counts, typed as pupils type them.
+TEST(BiologyKindsTest, AnswersAreGradedByWhatTheyAre) {
+  using humanities_test::TypedCase;
+  const std::string image = "显微镜下看到的像是";
+  const std::string chromosomes = "人的体细胞中染色体的数目";
+  const std::string gametes = "人的精子或卵细胞中染色体的数目";
+  const std::string levels = "植物体的结构层次（从小到大）";
+  const std::string silkworm = "家蚕的完全变态发育经过的四个时期（按先后顺序）";
+  const std::string yeast = "酵母菌无氧呼吸的产物";
+  const std::string scissors = "基因工程的“剪刀”";
+  const TypedCase cases[] = {
+      {"microscope", image, "倒像", true},
+      {"microscope", image, "上下左右颠倒", false},
+      {"microscope", image, "正像", false},
+      {"genetics", chromosomes, "23对", true},
+      {"genetics", chromosomes, "22 对", false},
+      {"genetics", gametes, "23", true},
+      {"genetics", gametes, "23条", true},
+      {"genetics", gametes, "46 条", false},
+      {"eco", "艾滋病的病原体", "HIV", true},
+      {"eco", "艾滋病的病原体", "人类免疫缺陷病毒", true},
+      {"level", levels, "细胞→组织→器官→植物体", true},
+      {"level", levels, "组织 → 细胞 → 器官 → 植物体", false},
+      {"genetics", silkworm, "卵、幼虫、蛹、成虫", true},
+      {"genetics", silkworm, "卵、蛹、幼虫、成虫", false},
+      {"metab", yeast, "CO2和酒精", true},
+      {"metab", yeast, "二氧化碳和酒精", true},
+      {"metab", yeast, "酒精", false},
+      {"laws", "减数分裂中同源染色体联会发生在", "减数第一次分裂前期", true},
+      {"laws", "减数分裂中同源染色体联会发生在", "减数分裂Ⅱ前期", false},
+      {"laws", "一对相对性状的杂交实验中，F₂ 的性状分离比", "3:1", true},
+      {"laws", "一对相对性状的杂交实验中，F₂ 的性状分离比", "1:1", false},
+      {"homeostasis", "人体内环境主要包括血浆、组织液和", "淋巴", true},
+      {"eng", scissors, "限制酶", true},
+      {"eng", scissors, "限制性内切核酸酶", true},
+      {"body", "肺泡壁和毛细血管壁都由几层上皮细胞构成", "1层", true},
+      {"body", "肺泡壁和毛细血管壁都由几层上皮细胞构成", "两层", false},
+  };
+  humanities_test::expectTypedCases(biologyProblems(), cases);
 }
 
 }  // namespace

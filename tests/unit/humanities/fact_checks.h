@@ -1,17 +1,25 @@
-// Form checks shared by the humanities fact tables: a row is a question phrase
-// that stops where its one answer follows, written in the house conventions.
+// Form checks shared by the fact subjects' tables: a row is a question phrase
+// that stops where its one answer follows, written in the house conventions,
+// and states what its answer is.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "engine/answer_kind.h"
 #include "engine/forms.h"
 #include "engine/grading.h"
+#include "engine/kind_grading.h"
 #include "engine/quiz_item.h"
+#include "engine/random.h"
+#include "engine/subject_engine.h"
 #include "engine/text.h"
+#include "generators/shared/fact_problem.h"
 
 namespace quillo::humanities_test {
 
@@ -61,6 +69,109 @@ void expectFactRows(std::span<const Row> rows, const std::string& table) {
       std::string bare = answer.substr(0, answer.find(' '));
       EXPECT_TRUE(checkAnswer(blankOf(question, answer), bare)) << "a year is graded as its number";
     }
+  }
+}
+
+// Whether a question's closing note asks the items in an order: "（按先后顺序）",
+// "（由高到低）". A note such as "（如《资治通鉴》）" does not.
+inline bool asksAnOrder(const std::string& question) {
+  std::size_t open = question.rfind("（");
+  if (open == std::string::npos || !question.ends_with("）")) return false;
+  std::string note = question.substr(open);
+  for (const char* word : {"顺序", "先后", "由高到低", "由低到高", "从小到大", "从大到小"}) {
+    if (note.find(word) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Whether the kind's reader reads a key at all; one it cannot read is graded
+// by the old text rules, a fault in the table.
+inline bool readsAsItsKind(const AnswerSpec& spec, std::string_view key, bool orderFree) {
+  return gradeByKind(spec, key, key, orderFree).outcome != KindOutcome::keyUnreadable;
+}
+
+// Every row's answer kind (its own, else its type's) is one grading reads and
+// not plain text, and its answer and alternatives read as that kind; an
+// order-free answer is an unordered list, and exactly the questions that ask
+// an order have an ordered list.
+inline void expectRowKinds(std::span<const FactRow> rows, std::string_view typeKind,
+                           const std::string& table) {
+  for (const FactRow& row : rows) {
+    SCOPED_TRACE(table + ": " + row.question);
+    std::string_view kind = *row.answerKind != '\0' ? row.answerKind : typeKind;
+    auto spec = parseAnswerSpec(kind);
+    ASSERT_TRUE(spec) << "unknown kind " << kind;
+    EXPECT_NE(spec->kind, AnswerKind::text);
+    EXPECT_TRUE(readsAsItsKind(*spec, row.answer, row.orderFree)) << kind << " " << row.answer;
+    for (const char* accepted : row.accepted) {
+      EXPECT_TRUE(readsAsItsKind(*spec, accepted, row.orderFree)) << kind << " " << accepted;
+    }
+    bool ordered = spec->kind == AnswerKind::list && spec->form == "ordered";
+    if (row.orderFree) {
+      EXPECT_EQ(spec->kind, AnswerKind::list) << "an order-free answer is a list";
+      EXPECT_FALSE(ordered);
+    }
+    EXPECT_EQ(asksAnOrder(row.question), ordered) << kind;
+  }
+}
+
+// Every type of an engine, drawn under a few seeds, states an answer kind
+// that grading reads, never plain text, and its keys read as that kind.
+inline void expectEveryTypeStatesItsKind(const SubjectEngine& engine) {
+  for (const auto& grade : engine.grades) {
+    for (const auto& type : grade.types) {
+      for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        Random random(seed);
+        RawProblem problem = type.gen(random);
+        SCOPED_TRACE(grade.value + " " + type.key + ": " + problem.question);
+        auto spec = parseAnswerSpec(problem.answerKind);
+        ASSERT_TRUE(spec) << "unknown kind " << problem.answerKind;
+        EXPECT_NE(spec->kind, AnswerKind::text);
+        EXPECT_TRUE(readsAsItsKind(*spec, problem.answer, problem.orderFree)) << problem.answer;
+        for (const auto& accepted : problem.accepted) {
+          EXPECT_TRUE(readsAsItsKind(*spec, accepted, problem.orderFree)) << accepted;
+        }
+      }
+    }
+  }
+}
+
+// The fill-in item a type makes for one of its questions, found by drawing;
+// a question the type never asks is a fault in the test.
+inline QuizItem fillInOf(const TypeEntry& type, const std::string& question) {
+  Random random(1);
+  for (int draw = 0; draw < 5000; ++draw) {
+    RawProblem problem = type.gen(random);
+    if (problem.question != question) continue;
+    QuizItem item = fromRawProblem(problem);
+    item.type = "blank";
+    return item;
+  }
+  ADD_FAILURE() << type.key << " never asks " << question;
+  return blankOf(question, "");
+}
+
+// One typed answer to a question of a type, and whether it is right.
+struct TypedCase {
+  std::string type;
+  std::string question;
+  std::string typed;
+  bool right;
+};
+
+inline void expectTypedCases(const SubjectEngine& engine, std::span<const TypedCase> cases) {
+  for (const TypedCase& typed : cases) {
+    const TypeEntry* type = nullptr;
+    for (const auto& grade : engine.grades) {
+      for (const auto& entry : grade.types) {
+        if (entry.key == typed.type) type = &entry;
+      }
+    }
+    ASSERT_NE(type, nullptr) << "no type " << typed.type;
+    QuizItem item = fillInOf(*type, typed.question);
+    EXPECT_EQ(gradeAnswer(item, typed.typed).correct, typed.right)
+        << typed.question << " [" << item.answerKind << "] key \"" << item.answer << "\" typed \""
+        << typed.typed << "\"";
   }
 }
 

@@ -4,6 +4,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,11 @@
 namespace quillo::geography {
 namespace {
 
+using humanities_test::expectEveryTypeStatesItsKind;
 using humanities_test::expectFactRows;
+using humanities_test::expectRowKinds;
+using humanities_test::expectTypedCases;
+using humanities_test::TypedCase;
 
 const GradeEntry& gradeOf(const std::string& edition, const std::string& value) {
   GradeLookup lookup = findGrade(geographyProblems(), edition, value);
@@ -166,6 +171,52 @@ TEST(GeographyTablesTest, FactTablesHaveTheirRowsInForm) {
     EXPECT_EQ(rows.size(), count) << name;
     expectFactRows(rows, name);
   }
+}
+
+TEST(GeographyKindsTest, EveryTypeAndRowStatesWhatItsAnswerIs) {
+  expectEveryTypeStatesItsKind(geographyProblems());
+  const std::vector<std::tuple<std::string, std::span<const FactRow>, std::string, std::size_t>>
+      tables = {
+          {"EARTH7", EARTH7(), "g7", 1},    {"SUNLIGHT", SUNLIGHT(), "g7", 2},
+          {"CHINA8", CHINA8(), "g8", 0},    {"CLIMATE8", CLIMATE8(), "g8", 1},
+          {"WORLD9", WORLD9(), "g9", 0},    {"NATURAL10", NATURAL10(), "g10", 1},
+          {"HUMAN11", HUMAN11(), "g11", 1}, {"REGION12", REGION12(), "g12", 0},
+      };
+  for (const auto& [name, rows, grade, type] : tables) {
+    expectRowKinds(rows, gradeOf("pep", grade).types.at(type).answerKind, name);
+  }
+}
+
+// Figures with their units, lists asked in order or as a set, and the core of
+// a long answer, typed as pupils type them.
+TEST(GeographyKindsTest, AnswersAreGradedByWhatTheyAre) {
+  const std::string yangtze = "长江上游与中游、中游与下游的分界点（按先后顺序）";
+  const std::string area = "我国的陆地面积";
+  const std::string everest = "2020 年我国测定的珠穆朗玛峰峰顶雪面海拔";
+  const std::string threeNorths = "“三北”防护林体系中的“三北”";
+  const TypedCase cases[] = {
+      {"chinaGeo", yangtze, "宜昌、湖口", true},
+      {"chinaGeo", yangtze, "湖口、宜昌", false},
+      {"chinaGeo", area, "960万平方千米", true},
+      {"chinaGeo", area, "约 960 万平方千米", true},
+      {"chinaGeo", area, "960 平方千米", false},
+      {"chinaGeo", "我国地势的总体特点", "西高东低", true},
+      {"chinaGeo", "我国地势的总体特点", "东高西低", false},
+      {"earth", "地球的平均半径", "6371", true},
+      {"earth", "地球的平均半径", "6371 km", true},
+      {"earth", "地球的平均半径", "6371 米", false},
+      {"worldGeo", everest, "8848.86米", true},
+      {"worldGeo", everest, "8844.43 米", false},
+      {"region", "酸雨是 pH 小于多少的降水", "5.6", true},
+      {"region", "酸雨是 pH 小于多少的降水", "5.7", false},
+      {"region", threeNorths, "东北、华北、西北", true},
+      {"region", threeNorths, "东北、华北", false},
+      {"region", "导致全球气候变暖的最主要的温室气体", "CO2", true},
+      {"climate", "秦岭—淮河一线大致与 1 月哪条等温线吻合", "0℃等温线", true},
+      {"climate", "我国气候的主要特征", "季风气候显著、气候复杂多样", true},
+      {"natural", "喜马拉雅山脉的成因", "板块碰撞挤压", true},
+  };
+  expectTypedCases(geographyProblems(), cases);
 }
 
 }  // namespace

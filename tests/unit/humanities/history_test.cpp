@@ -15,7 +15,11 @@
 namespace quillo::history {
 namespace {
 
+using humanities_test::expectEveryTypeStatesItsKind;
 using humanities_test::expectFactRows;
+using humanities_test::expectRowKinds;
+using humanities_test::expectTypedCases;
+using humanities_test::TypedCase;
 
 const TypeEntry& typeOf(const std::string& grade, const std::string& key) {
   for (const auto& entry : historyProblems().grades) {
@@ -144,6 +148,59 @@ TEST(HistoryGeneratorTest, TenGradeSevenProblemsSplitFiveAndFive) {
     if (problem.question.rfind("我国历史朝代顺序：", 0) == 0) ++order;
   }
   EXPECT_EQ(order, 5);
+}
+
+TEST(HistoryKindsTest, EveryTypeAndRowStatesWhatItsAnswerIs) {
+  expectEveryTypeStatesItsKind(historyProblems());
+  const std::vector<std::tuple<std::string, std::span<const FactRow>, const TypeEntry&>> tables = {
+      {"ANCIENT7", ANCIENT7(), typeOf("g7", "ancient")},
+      {"MODERN8", MODERN8(), typeOf("g8", "modern")},
+      {"WORLD9", WORLD9(), typeOf("g9", "world")},
+      {"INST10", INST10(), typeOf("g10", "institution")},
+      {"MODERN_WORLD11", MODERN_WORLD11(), typeOf("g11", "modernWorld")},
+      {"CHINA12", CHINA12(), typeOf("g12", "modernChina")},
+      {"HISTORY_SENSE", HISTORY_SENSE(), typeOf("g12", "historySense")},
+  };
+  for (const auto& [name, rows, type] : tables) expectRowKinds(rows, type.answerKind, name);
+}
+
+// Each edition's wording of a term, a list asked in order or as a set, and
+// years and dates typed as pupils type them.
+TEST(HistoryKindsTest, AnswersAreGradedByWhatTheyAre) {
+  const std::string threeKingdoms = "三国鼎立中的三国（按建立先后）";
+  const std::string confucianism = "汉武帝采纳董仲舒建议实行的思想统一政策";
+  const std::string lexington = "1775 年北美独立战争开始的标志";
+  const std::string yalta = "雅尔塔会议三巨头";
+  const std::string castes = "古代印度种姓制度的四个等级（由高到低）";
+  const std::string hongKong = "香港回归的时间";
+  const TypedCase cases[] = {
+      {"ancient", threeKingdoms, "魏、蜀、吴", true},
+      {"ancient", threeKingdoms, "蜀、魏、吴", false},
+      {"ancient", threeKingdoms, "魏、蜀", false},
+      {"ancient", confucianism, "罢黜百家，尊崇儒术", true},
+      {"ancient", confucianism, "罢黜百家，独尊儒术", true},
+      {"ancient", confucianism, "独尊儒术", true},
+      {"ancient", confucianism, "罢黜百家", false},
+      {"ancient", "我国第一部纪传体通史", "史记", true},
+      {"world", lexington, "莱克星顿的枪声", true},
+      {"world", lexington, "来克星顿的枪声", true},
+      {"world", lexington, "攻占巴士底狱", false},
+      {"world", yalta, "斯大林、罗斯福、丘吉尔", true},
+      {"world", yalta, "罗斯福、丘吉尔", false},
+      {"modernWorld", castes, "婆罗门、刹帝利、吠舍、首陀罗", true},
+      {"modernWorld", castes, "首陀罗、吠舍、刹帝利、婆罗门", false},
+      {"modern", "鸦片战争爆发的时间", "1840", true},
+      {"modern", "鸦片战争爆发的时间", "1840年", true},
+      {"modern", "鸦片战争爆发的时间", "1842 年", false},
+      {"modernChina", hongKong, "1997年7月1日", true},
+      {"modernChina", hongKong, "1997 年 7 月 2 日", false},
+      {"modernChina", "1956 年提出的繁荣科学和文化的方针", "百家争鸣、百花齐放", true},
+      {"historySense", "1840 年属于哪个世纪", "19世纪", true},
+      {"historySense", "1840 年属于哪个世纪", "18 世纪", false},
+      {"dynastyOrder", "我国历史朝代顺序：夏 之后是哪个朝代（时期）", "商朝", true},
+      {"dynastyOrder", "我国历史朝代顺序：夏 之后是哪个朝代（时期）", "西周", false},
+  };
+  expectTypedCases(historyProblems(), cases);
 }
 
 }  // namespace

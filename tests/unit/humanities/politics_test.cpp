@@ -14,7 +14,11 @@
 namespace quillo::politics {
 namespace {
 
+using humanities_test::expectEveryTypeStatesItsKind;
 using humanities_test::expectFactRows;
+using humanities_test::expectRowKinds;
+using humanities_test::expectTypedCases;
+using humanities_test::TypedCase;
 
 TEST(PoliticsEngineTest, OneTypePerGradeWithItsTier) {
   const std::vector<std::tuple<std::string, std::string, int>> expected = {
@@ -84,6 +88,46 @@ TEST(PoliticsGeneratorTest, NeighbouringProblemsRarelyRepeat) {
     if (problems[i].question == problems[i - 1].question) ++repeats;
   }
   EXPECT_EQ(repeats, 0);
+}
+
+TEST(PoliticsKindsTest, EveryTypeAndRowStatesWhatItsAnswerIs) {
+  expectEveryTypeStatesItsKind(politicsProblems());
+  const std::vector<std::pair<std::string, std::span<const FactRow>>> tables = {
+      {"BASICS7", BASICS7()},       {"LAW8", LAW8()},
+      {"NATIONAL9", NATIONAL9()},   {"ECON10", ECON10()},
+      {"POLITICS11", POLITICS11()}, {"PHILO12", PHILO12()},
+  };
+  const auto& grades = politicsProblems().grades;
+  for (std::size_t g = 0; g < tables.size(); ++g) {
+    expectRowKinds(tables[g].second, grades[g].types[0].answerKind, tables[g].first);
+  }
+}
+
+// Each edition's wording of a term, and sets typed in any order or joining.
+TEST(PoliticsKindsTest, AnswersAreGradedByWhatTheyAre) {
+  const std::string advantage = "中国特色社会主义制度的最大优势";
+  const std::string feature = "中国特色社会主义最本质的特征";
+  const std::string guarantee = "人民当家作主和依法治国的根本保证";
+  const std::string balance = "初次分配和再分配都要处理好的关系";
+  const std::string tax = "税收的基本特征";
+  const TypedCase cases[] = {
+      {"econ", advantage, "中国共产党的领导", true},
+      {"econ", advantage, "党的领导", true},
+      {"national", feature, "党的领导", true},
+      {"national", feature, "中国共产党的领导", true},
+      {"politics", guarantee, "中国共产党的领导", true},
+      {"politics", guarantee, "人民当家作主", false},
+      {"econ", balance, "公平和效率", true},
+      {"econ", balance, "公平与效率", true},
+      {"econ", balance, "效率", false},
+      {"econ", tax, "固定性、强制性、无偿性", true},
+      {"econ", tax, "强制性、无偿性", false},
+      {"politics", "当今时代的主题", "发展与和平", true},
+      {"philosophy", "哲学的基本问题", "思维和存在的关系", true},
+      {"basics", "“学而不思则罔，思而不学则殆”出自", "论语", true},
+      {"basics", "“学而不思则罔，思而不学则殆”出自", "孟子", false},
+  };
+  expectTypedCases(politicsProblems(), cases);
 }
 
 }  // namespace

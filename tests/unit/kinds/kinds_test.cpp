@@ -140,7 +140,7 @@ TEST(Kinds, FurtherAnswersATeacherAcceptsAreTaken) {
       {"history", "孝文帝", "北魏孝文帝", true},
       {"history", "行省", "行中书省", true},
       {"history", "达·伽马", "达伽马", true},
-      {"history", "魏、蜀、吴", "蜀、魏、吴", true},
+      {"history", "魏、蜀、吴", "蜀、魏、吴", false},
       {"history", "秦朝", "汉", false},
       {"history", "1840 年", "1840", true},
       {"politics", "中华人民共和国主席", "国家主席", true},
