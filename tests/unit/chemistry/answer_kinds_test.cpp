@@ -8,6 +8,7 @@
 #include "engine/answer_kind.h"
 #include "engine/forms.h"
 #include "engine/grading.h"
+#include "engine/kind_grading.h"
 #include "generators/chemistry/chemistry_problems.h"
 
 namespace quillo::chemistry {
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int SEEDS = 40;
 
-TEST(ChemistryAnswerKinds, EveryTypeStatesAKindOtherThanText) {
+TEST(ChemistryAnswerKinds, EveryTypeStatesAKindThatReadsItsKeys) {
   for (const auto& grade : chemistryProblems().grades) {
     for (const auto& type : grade.types) {
       for (int seed = 0; seed < SEEDS; ++seed) {
@@ -24,6 +25,14 @@ TEST(ChemistryAnswerKinds, EveryTypeStatesAKindOtherThanText) {
         auto spec = parseAnswerSpec(problem.answerKind);
         ASSERT_TRUE(spec.has_value()) << type.key << ": \"" << problem.answerKind << "\"";
         EXPECT_NE(spec->kind, AnswerKind::text) << type.key << ": " << problem.question;
+        // A key its kind cannot read would be graded by the old text rules.
+        std::vector<std::string> keys{problem.answer};
+        keys.insert(keys.end(), problem.accepted.begin(), problem.accepted.end());
+        for (const auto& key : keys) {
+          EXPECT_EQ(gradeByKind(*spec, key, key, problem.orderFree).outcome, KindOutcome::right)
+              << type.key << " (" << problem.answerKind << "): " << key << " outcome "
+              << static_cast<int>(gradeByKind(*spec, key, key, problem.orderFree).outcome);
+        }
       }
     }
   }
