@@ -45,7 +45,9 @@ RawProblem g9Element(Random& random) {
   }();
   const Element* element = pick(random, drill);
   if (coin(random)) return {std::string("写出元素符号：“") + element->name + "”", element->symbol};
-  return {std::string("写出元素名称：") + element->symbol, element->name};
+  RawProblem problem{std::string("写出元素名称：") + element->symbol, element->name};
+  problem.answerKind = "term";
+  return problem;
 }
 
 RawProblem g9Valence(Random& random) {
@@ -61,7 +63,9 @@ RawProblem g9Valence(Random& random) {
 RawProblem g9Formula(Random& random) {
   const Substance& row = pick(random, FORMULAS());
   if (coin(random)) return {std::string("写出化学式：") + row.name, row.formula};
-  return {std::string("写出名称：") + row.formula, row.name};
+  RawProblem problem{std::string("写出名称：") + row.formula, row.name};
+  problem.answerKind = "term";
+  return problem;
 }
 
 RawProblem g9RxnType(Random& random) {
@@ -89,9 +93,11 @@ RawProblem g9Solution(Random& random) {
   const Solution& row = pick(random, SOLUTIONS());
   std::string percent = exactDecimal(100LL * row.solute, row.solute + row.water);
   if (coin(random)) {
-    return {str(row.solute) + " g 某物质完全溶于 " + str(row.water) +
-                " g 水中，所得溶液中溶质的质量分数",
-            percent + "%"};
+    RawProblem problem{str(row.solute) + " g 某物质完全溶于 " + str(row.water) +
+                           " g 水中，所得溶液中溶质的质量分数",
+                       percent + "%"};
+    problem.answerKind = "percent";
+    return problem;
   }
   return {"要配制 " + str(row.solute + row.water) + " g 质量分数为 " + percent + "% 的溶液，需溶质",
           str(row.solute) + " g"};

@@ -77,11 +77,15 @@ RawProblem g10Periodic(Random& random) {
   }();
   const Element* element = pick(random, asked);
   std::string position = positionOf(element->number);
-  if (randInt(random, 0, 1) == 0) {
-    return {"原子序数为 " + str(element->number) + " 的元素符号及其在周期表中的位置",
-            std::string(element->symbol) + "，" + position};
+  switch (randInt(random, 0, 2)) {
+    case 0:
+      return {"原子序数为 " + str(element->number) + " 的元素在周期表中的位置", position};
+    case 1:
+      // A period and a main group hold one element each.
+      return {"位于" + position + "的元素的符号", element->symbol};
+    default:
+      return {std::string("元素 ") + element->symbol + " 在周期表中的位置", position};
   }
-  return {std::string("元素 ") + element->symbol + " 在周期表中的位置", position};
 }
 
 RawProblem g10Concentration(Random& random) {

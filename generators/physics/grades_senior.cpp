@@ -171,14 +171,24 @@ RawProblem g12Optics(Random& random) {
   const Medium& row = pick(random, REFRACT12());
   std::string index = ratioValue(row.indexNumerator, row.indexDenominator);
   if (coin(random)) {
-    return {
+    RawProblem problem{
         phrase(random, "refractIndex", {{"medium", row.medium}, {"v", sciNormal(row.speed, 8)}}),
         index};
+    problem.answerKind = "number";
+    // A fraction that does not end is also taken as the two places a textbook
+    // quotes (水的折射率 1.33).
+    if (index.find('/') != std::string::npos) {
+      problem.accepted.push_back(roundedDecimal(
+          static_cast<double>(row.indexNumerator) / row.indexDenominator, 2, Halves::upPastNoise));
+    }
+    return problem;
   }
   // n = c/v with c = 3×10⁸ m/s.
   double speed = 3.0 * row.indexDenominator / row.indexNumerator;
-  return {phrase(random, "refractSpeed", {{"n", index}, {"medium", row.medium}}),
-          sciNormal(speed, 8) + " m/s"};
+  RawProblem problem{phrase(random, "refractSpeed", {{"n", index}, {"medium", row.medium}}),
+                     sciNormal(speed, 8) + " m/s"};
+  problem.answerKind = "quantity";
+  return problem;
 }
 
 RawProblem g12Recoil(Random& random) {
