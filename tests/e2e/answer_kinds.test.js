@@ -53,7 +53,7 @@ function hintFor(hints, kind, grade) {
 
 async function screenshot(page, name) {
   fs.mkdirSync(SCREENS, { recursive: true });
-  await page.screenshot({ path: path.join(SCREENS, name), fullPage: true });
+  await page.screenshot({ path: path.join(SCREENS, name), fullPage: true, animations: "disabled" });
 }
 
 async function startQuizAt(page, items, grade) {
