@@ -1,6 +1,8 @@
 #include "api/commands.h"
 #include "api/json_convert.h"
+#include "engine/engine_tables.h"
 #include "engine/forms.h"
+#include "engine/grades.h"
 #include "engine/grading.h"
 #include "generators/math/display_parts.h"
 #include "generators/math/tex.h"
@@ -87,6 +89,17 @@ Json catalog() {
               {"mixedGrades", grades}};
 }
 
+Json answerHints() {
+  Json hints = Json::array();
+  for (const auto& row : ANSWER_HINTS()) {
+    hints.push_back(Json{{"kind", row.kind},
+                         {"from", gradeId(row.from)},
+                         {"to", gradeId(row.to)},
+                         {"text", row.text}});
+  }
+  return hints;
+}
+
 std::string requireWant(const Args& args) {
   std::string want = args.string("want");
   if (want != "blank" && want != "choice" && want != "judge") {
@@ -147,6 +160,10 @@ void addEngineCommands(Dispatcher& dispatcher) {
         if (!verdict.reason.empty()) result["reason"] = verdict.reason;
         return result;
       });
+
+  dispatcher.add("answer_hints",
+                 "how to type each answer kind, per band of grades: [{kind, from, to, text}]",
+                 [](const Args&) { return answerHints(); });
 
   dispatcher.add("norm", "{text} the normalised answer text",
                  [](const Args& args) { return Json(norm(args.string("text"))); });

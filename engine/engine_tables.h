@@ -36,4 +36,14 @@ struct Contraction {
 };
 std::span<const Contraction> CONTRACTIONS();
 
+// How to type an answer of one kind, in the words of the pupils of a band of
+// grades: the hint under a fill-in question. A kind's bands do not overlap.
+struct AnswerHint {
+  const char* kind;  // an answer kind, or "kind:form" for one form of it
+  int from;          // first grade of the band
+  int to;            // last grade of the band
+  const char* text;
+};
+std::span<const AnswerHint> ANSWER_HINTS();
+
 }  // namespace quillo

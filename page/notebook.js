@@ -59,7 +59,7 @@ function validItem(item) {
   if (!isText(item.subject) || typeof item.grade !== "string" || !/^g([1-9]|1[0-2])$/.test(item.grade)) return false;
   if (!isBox(item.box) || !isDate(item.last) || !isDate(item.due) || !isDate(item.firstSeen)) return false;
   if (!isCount(item.wrongCount)) return false;
-  for (const name of ["truth", "edition", "typeKey", "kind", "answerKind", "source", "lastWrong"]) {
+  for (const name of ["truth", "edition", "typeKey", "kind", "answerKind", "source", "lastWrong", "lastReason"]) {
     if (item[name] !== undefined && !isText(item[name], true)) return false;
   }
   for (const name of ["options", "accepted"]) {
@@ -307,6 +307,10 @@ export function createNotebook(storage, today) {
         lastWrong: r.userAnswer || "",
         wrongCount: (existing ? existing.wrongCount : 0) + 1,
       });
+      // Why the last answer was wrong goes with it, so an earlier reason
+      // never stands beside a later answer.
+      if (typeof r.reason === "string" && r.reason !== "") kept.lastReason = r.reason;
+      else delete kept.lastReason;
       if (!existing) {
         kept.firstSeen = day;
         data.items.push(kept);

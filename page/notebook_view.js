@@ -114,6 +114,7 @@ function itemHtml(item, due) {
     `<span class="wrong-question">${questionHtml(item)}</span></div>` +
     `<div class="nb-answers"><span>你上次答：<span class="wrong-user">${wrong}</span></span>` +
     `<span>正确答案：<span class="wrong-right">${esc(item.answer)}</span>${truth}</span></div>` +
+    (item.lastReason ? `<div class="wrong-reason">💡 ${esc(item.lastReason)}</div>` : "") +
     `<div class="nb-meta"><span class="tag${due ? " ok" : ""}">${due ? "今日待复习" : esc(boxText(item))}</span>` +
     `<span class="nb-count">错 ${item.wrongCount} 次</span>` +
     `<button type="button" class="btn nb-remove" data-act="nb-remove">移除</button></div>` +

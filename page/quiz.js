@@ -16,16 +16,49 @@ import {
 import { prepareQuestions, questionHtml } from "./display_text.js";
 import { notebook, store } from "./local_data.js";
 import { go } from "./navigation.js";
-import { bestStreakOf } from "./quiz_rules.js";
+import { answerHintOf, bestStreakOf } from "./quiz_rules.js";
 import { app, draw, onActions, stopTimers } from "./screen.js";
 import { esc, isObject, mmss, typeName } from "./shared.js";
 import { QUIZ_SEED, freshQuiz, state } from "./state.js";
 
 const TEXT = {
   emptyQuiz: "该年级/单元暂无题目，请换个年级、单元或难度",
+  // Under a fill-in item that does not say what its answer is (one kept
+  // from before items did).
   quizHint:
     "填空判分忽略空格与全半角标点；拼音不看声调也算对；带单位的数值题只填数字算对，单位可写 km/h 等；乘方可写 10^8，箭头可写 ->；选择题 / 判断题直接点选作答。",
+  choiceHint: "直接点选作答，也可按 1–4 或 A–D 键。",
+  judgeHint: "直接点选作答，也可按 T（对）或 F（错）键。",
 };
+
+// The engine's typing hints per answer kind and band of grades, asked once
+// (a failed request is asked again by the next quiz), and the rows the
+// running quiz shows.
+let answerHints = null;
+let hintRows = [];
+
+function loadAnswerHints() {
+  if (!answerHints) {
+    answerHints = invoke("answer_hints", {})
+      .then((rows) => (Array.isArray(rows) ? rows : []))
+      .catch(() => {
+        answerHints = null;
+        return [];
+      });
+  }
+  return answerHints;
+}
+
+// The hint under an item: how to answer a choice or true/false item, how to
+// type an answer of the item's kind for its grade (a review's items bring
+// their own grade), or the general one for an item without a kind or when
+// the hints could not be had.
+function hintOf(item) {
+  if (item.type === "choice") return TEXT.choiceHint;
+  if (item.type === "judge") return TEXT.judgeHint;
+  const grade = typeof item.grade === "string" && item.grade !== "" ? item.grade : state.setup.grade;
+  return answerHintOf(hintRows, item.answerKind, grade) || TEXT.quizHint;
+}
 
 const OPTION_LETTERS = ["A", "B", "C", "D"];
 const AUTO_ADVANCE_MS = 800;
@@ -60,8 +93,9 @@ export async function startQuiz(given, mode) {
     const unit =
       isMixed(state.subject) || (mode && mode.kind !== "normal") ? null : findUnitIn(units, state.setup.unit);
     state.quizUnitName = unit ? unit.name : "";
-    await prepareQuestions(items);
+    const [hints] = await Promise.all([loadAnswerHints(), prepareQuestions(items)]);
     if (origin !== state.drawSerial) return;
+    hintRows = hints;
 
     state.quizSerial += 1;
     state.quizMode = mode || { kind: "normal" };
@@ -205,7 +239,7 @@ function renderQuiz() {
       controls +
       feedbackHtml(item) +
       `</div>` +
-      `<div class="quiz-hint">${TEXT.quizHint}</div>` +
+      `<div class="quiz-hint">${esc(hintOf(item))}</div>` +
       `</div>`,
   );
 
@@ -246,7 +280,9 @@ async function answer(value) {
   }
   state.lastAnswer = value;
   state.lastReason = reason;
-  state.records.push(Object.assign({}, item, { userAnswer: value, correct, skipped: value === "" }));
+  const record = Object.assign({}, item, { userAnswer: value, correct, skipped: value === "" });
+  if (reason) record.reason = reason;
+  state.records.push(record);
   if (correct) {
     state.score += 1;
     state.streak += 1;

@@ -1,5 +1,8 @@
 // Rules of the quiz screens that need no document: the setup screen's note
-// on how many items a setup gives, and the longest run of right answers.
+// on how many items a setup gives, the longest run of right answers, and
+// which typing hint a fill-in item gets.
+
+import { isObject } from "./shared.js";
 
 // The setup screen tells how many items a setup gives, up to this many.
 export const AVAILABLE_CEILING = 100;
@@ -29,4 +32,40 @@ export function bestStreakOf(records) {
     best = Math.max(best, run);
   }
   return best;
+}
+
+function gradeNumber(grade) {
+  const match = /^g(\d{1,2})$/.exec(typeof grade === "string" ? grade : "");
+  return match ? Number(match[1]) : null;
+}
+
+// How far a grade lies outside a band of the engine's `answer_hints` rows
+// ({kind, from, to, text}); 0 inside it.
+function bandDistance(row, grade) {
+  const from = gradeNumber(row.from);
+  const to = gradeNumber(row.to);
+  if (from === null || to === null) return Infinity;
+  return grade < from ? from - grade : grade > to ? grade - to : 0;
+}
+
+// The typing hint for an answer kind ("kind" or "kind:form") at a grade
+// ("g1" to "g12"): the row of that kind and form whose band holds the
+// grade, else the bare kind's; failing both, the nearest band's (a kind met
+// outside the grades its rows name still gets its own advice). "" when no
+// row names the kind or there is no kind.
+export function answerHintOf(rows, answerKind, grade) {
+  if (typeof answerKind !== "string" || answerKind === "" || !Array.isArray(rows)) return "";
+  const number = gradeNumber(grade) ?? 0;
+  const candidates = [answerKind, answerKind.split(":")[0]].map((kind) =>
+    rows.filter((row) => isObject(row) && row.kind === kind && typeof row.text === "string"),
+  );
+  for (const own of candidates) {
+    const inBand = own.find((row) => bandDistance(row, number) === 0);
+    if (inBand) return inBand.text;
+  }
+  for (const own of candidates) {
+    if (!own.length) continue;
+    return own.reduce((best, row) => (bandDistance(row, number) < bandDistance(best, number) ? row : best)).text;
+  }
+  return "";
 }

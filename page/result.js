@@ -17,6 +17,7 @@ function wrongItemHtml(record, tagSubject) {
     `<span class="wrong-question">${questionHtml(record)}</span></div>` +
     `<div>你的回答：<span class="wrong-user">${record.userAnswer === "" ? "（空）" : esc(record.userAnswer)}</span></div>` +
     `<div>正确答案：<span class="wrong-right">${esc(record.answer)}</span>${truth}</div>` +
+    (record.reason ? `<div class="wrong-reason">💡 ${esc(record.reason)}</div>` : "") +
     `</div>`
   );
 }

@@ -15,8 +15,9 @@ export function esc(value) {
     .replace(/'/g, "&#39;");
 }
 
-// The members a quiz item is graded and drawn by; everything else on a
-// record (the pupil's answer, a notebook entry's schedule) stays behind.
+// The members a quiz item is graded, drawn and hinted by; everything else on
+// a record (the pupil's answer and why it was wrong, a notebook entry's
+// schedule) stays behind.
 const QUIZ_ITEM_FIELDS = [
   "subject",
   "type",
@@ -31,6 +32,7 @@ const QUIZ_ITEM_FIELDS = [
   "typeKey",
   "source",
   "bank",
+  "grade",
 ];
 
 // The quiz item of an answered record or of a notebook entry, to be asked again.

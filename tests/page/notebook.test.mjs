@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import test from "node:test";
 
 import { createNotebook, notebookFault, NOTEBOOK_KEY } from "../../page/notebook.js";
+import { quizItemOf } from "../../page/shared.js";
 import { guardedStorage } from "../../page/storage.js";
 
 const ITEM = {
@@ -112,4 +113,71 @@ test("items due come oldest due first, then first seen", async () => {
   );
   assert.deepEqual(asked, ["review_due"]);
   assert.deepEqual(await loadNotebook(notebookWith(items)).dueItems(noSchedule), [], "no schedule, nothing due");
+});
+
+// An engine whose schedule keeps every wrong item in box 1, due tomorrow.
+const boxOne = (name, args) =>
+  name === "review_step"
+    ? Promise.resolve({ box: 1, last: args.today, due: "2026-12-17" })
+    : Promise.reject(new Error(name));
+
+const QUANTITY = {
+  subject: "physics",
+  type: "blank",
+  question: "一辆车 2 小时行驶 144 千米，速度是多少？",
+  answer: "72 km/h",
+  answerKind: "quantity",
+  typeKey: "speed",
+};
+// An item kept before items said what their answer is.
+const PLAIN = { subject: "math", type: "blank", question: "27 + 48", answer: "75", typeKey: "addSub" };
+
+function wrongRecord(item, userAnswer, reason) {
+  const record = { ...item, userAnswer, correct: false, skipped: userAnswer === "" };
+  if (reason !== undefined) record.reason = reason;
+  return record;
+}
+
+test("the answer kind and why the last answer was wrong outlive save, load, backup and review", async () => {
+  const storage = memoryStorage();
+  const open = () => {
+    const notebook = createNotebook(
+      guardedStorage(() => storage),
+      () => "2026-12-16",
+    );
+    notebook.load();
+    return notebook;
+  };
+  const context = { subject: "physics", edition: "pep", grade: "g8" };
+  await open().recordQuiz(
+    [wrongRecord(QUANTITY, "72 m/s", "数值对了，单位不对"), wrongRecord(PLAIN, "74")],
+    context,
+    boxOne,
+  );
+
+  const loaded = open();
+  const byQuestion = (notebook) => new Map(notebook.items().map((item) => [item.question, item]));
+  const kept = byQuestion(loaded).get(QUANTITY.question);
+  assert.equal(kept.answerKind, "quantity");
+  assert.deepEqual([kept.lastWrong, kept.lastReason], ["72 m/s", "数值对了，单位不对"]);
+  const plain = byQuestion(loaded).get(PLAIN.question);
+  assert.equal("answerKind" in plain, false);
+  assert.equal("lastReason" in plain, false);
+
+  // Asked again in a review: the kind and grade go to the engine and the
+  // hint, the old answer and reason do not.
+  assert.deepEqual(quizItemOf(kept), { ...QUANTITY, grade: "g8" });
+  assert.deepEqual(quizItemOf(plain), { ...PLAIN, subject: "math", grade: "g8" });
+
+  const restored = loadNotebook();
+  const backup = restored.readBackup(loaded.exportText({}));
+  assert.equal(backup.error, undefined);
+  restored.mergeBackup({}, backup);
+  assert.deepEqual(byQuestion(restored).get(QUANTITY.question), kept);
+  assert.deepEqual(byQuestion(restored).get(PLAIN.question), plain);
+
+  // A later wrong answer with no reason (a skip) takes the old reason away.
+  await loaded.recordQuiz([wrongRecord(QUANTITY, "")], {}, boxOne);
+  const later = byQuestion(open()).get(QUANTITY.question);
+  assert.deepEqual([later.lastWrong, "lastReason" in later, later.wrongCount], ["", false, 2]);
 });

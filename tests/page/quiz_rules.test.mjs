@@ -1,9 +1,9 @@
-// The setup screen's note on how many items a setup gives, and the longest
-// run of right answers on the result screen.
+// The setup screen's note on how many items a setup gives, the longest run
+// of right answers on the result screen, and the typing hint of an item.
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { availableNote, bestStreakOf } from "../../page/quiz_rules.js";
+import { answerHintOf, availableNote, bestStreakOf } from "../../page/quiz_rules.js";
 
 const QUIZ_TYPES = [
   { value: "mix", label: "智能混合" },
@@ -39,4 +39,42 @@ test("the best streak is the longest run of right answers", () => {
     const records = [...answers].map((c) => ({ correct: c === "1" }));
     assert.equal(bestStreakOf(records), best, answers);
   }
+});
+
+const HINTS = [
+  { kind: "quantity", from: "g1", to: "g2", text: "q young" },
+  { kind: "quantity", from: "g3", to: "g6", text: "q primary" },
+  { kind: "quantity", from: "g10", to: "g12", text: "q senior" },
+  { kind: "pinyin", from: "g1", to: "g12", text: "p any" },
+  { kind: "pinyin:toned", from: "g3", to: "g12", text: "p toned" },
+  { kind: "formula", from: "g9", to: "g12", text: "f" },
+];
+
+test("a fill-in item's hint is its kind's for the grade's band", () => {
+  const cases = [
+    ["quantity", "g2", "q young"],
+    ["quantity", "g3", "q primary"],
+    ["quantity", "g6", "q primary"],
+    ["quantity", "g12", "q senior"],
+    // Between bands, the nearest one; past the last, the last.
+    ["quantity", "g8", "q primary"],
+    ["quantity", "g9", "q senior"],
+    ["formula", "g7", "f"],
+    // A form's own row wins within its band; outside it, the bare kind's.
+    ["pinyin:toned", "g4", "p toned"],
+    ["pinyin:toned", "g1", "p any"],
+    ["pinyin", "g4", "p any"],
+    // A form without rows of its own takes the bare kind's.
+    ["quantity:h", "g11", "q senior"],
+    // No grade: the youngest band.
+    ["quantity", undefined, "q young"],
+    // No kind, or a kind without rows: no hint of its own.
+    [undefined, "g3", ""],
+    ["", "g3", ""],
+    ["english", "g3", ""],
+  ];
+  for (const [kind, grade, text] of cases) {
+    assert.equal(answerHintOf(HINTS, kind, grade), text, `${kind} ${grade}`);
+  }
+  assert.equal(answerHintOf(null, "quantity", "g3"), "", "hints not loaded");
 });

@@ -26,23 +26,25 @@ test("a record asked again keeps what grades and draws it, not the last answer o
     accepted: ["1000克"],
     orderFree: true,
     kind: "unit",
+    answerKind: "quantity",
     typeKey: "unit",
     source: "题库",
     bank: true,
+    grade: "g3",
   };
   const cases = [
-    ["an answered quiz record", { userAnswer: "100", correct: false, skipped: false }],
+    ["an answered quiz record", { userAnswer: "100", correct: false, skipped: false, reason: "数值对了，单位不对" }],
     [
       "a notebook entry",
       {
         edition: "pep",
-        grade: "g3",
         box: 2,
         last: "2026-12-10",
         due: "2026-12-13",
         firstSeen: "2026-12-09",
         wrongCount: 1,
         lastWrong: "100",
+        lastReason: "数值对了，单位不对",
       },
     ],
   ];
