@@ -46,6 +46,7 @@ char32_t foldPunctuation(char32_t c) {
     case U'）':
       return U')';
     case U'：':
+    case U'∶':  // the ratio sign textbooks print
       return U':';
     case U'，':
     case U'、':

@@ -135,14 +135,11 @@ test("a grade-2 fill-in shows its kind's hint for grade 2; an item without a kin
   }
 });
 
-test("a quantity in the wrong unit is marked wrong and says why", async (t) => {
+test("a quantity in the wrong unit is marked wrong and says why", async () => {
   const user = "300 厘米";
   const verdict = await api("check_answer", { item: WALK, user });
   assert.equal(verdict.correct, false);
-  if (!verdict.reason) {
-    t.skip("the engine gives no reason for a wrong unit yet");
-    return;
-  }
+  assert.equal(verdict.reason, "数值对了，单位不对");
   const browser = await launch();
   try {
     const page = await openPage(browser.context);
