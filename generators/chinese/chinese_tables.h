@@ -34,6 +34,9 @@ struct StrokeCount {
 struct CharacterRadical {
   const char* character;
   const char* radical;
+  // What the radical is called where it stands in this character (扌 提手旁,
+  // 心 under 想 心字底); a pupil may write the name instead of the radical.
+  std::span<const char* const> names;
 };
 
 // The reading of a polyphonic character in one word ("de" for a neutral tone).
@@ -146,12 +149,14 @@ struct WordGloss {
   const char* meaning;
 };
 
-// A classical function word in a passage, its use there, and the uses offered.
+// A classical function word in a passage, its use there, the uses offered,
+// and the core of a long use that a pupil may write alone (取消句子独立性).
 struct FunctionWordUse {
   const char* word;
   const char* quote;
   const char* meaning;
   std::span<const char* const> options;
+  std::span<const char* const> accepted;
 };
 
 // A faulty sentence, its kind of fault, and the kinds offered.

@@ -52,12 +52,13 @@ RawProblem g1Antonym(Random& random) {
 
 RawProblem g1Strokes(Random& random) {
   const auto& row = pick(random, STROKES1());
-  return {quoted(row.character) + "字共几画", std::to_string(row.strokes) + "画"};
+  return {quoted(row.character) + "字共几画", std::to_string(row.strokes) + " 画"};
 }
 
 RawProblem g1Radical(Random& random) {
   const auto& row = pick(random, RADICAL1());
-  return {quoted(row.character) + "字的部首是什么", row.radical};
+  return {
+      quoted(row.character) + "字的部首是什么", row.radical, {row.names.begin(), row.names.end()}};
 }
 
 RawProblem g2Synonym(Random& random) {

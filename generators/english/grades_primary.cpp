@@ -1,8 +1,11 @@
 // Generators of grades 1 to 6: vocabulary, letters, spelling, be, pronouns,
 // time prepositions and the word forms of the shared rules.
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/text.h"
 #include "generators/english/english_generators.h"
 #include "generators/english/english_tables.h"
 #include "generators/shared/english_tables.h"
@@ -47,15 +50,42 @@ std::vector<std::string> comparisonDraw(bool withLong) {
 
 }  // namespace
 
+std::vector<std::string> sensesOf(std::string_view meaning) {
+  std::vector<std::string> senses;
+  std::string sense;
+  for (char32_t c : toCodePoints(meaning)) {
+    if (c == U'/' || c == U'，' || c == U'；') {
+      senses.push_back(std::move(sense));
+      sense.clear();
+    } else {
+      sense += toUtf8(std::u32string(1, c));
+    }
+  }
+  senses.push_back(std::move(sense));
+  if (senses.size() == 1) return {};
+  return senses;
+}
+
 RawProblem translate(Random& random, std::span<const VocabRow> vocabulary) {
   const auto& row = pick(random, vocabulary);
   if (coin(random)) return {"“" + std::string(row.meaning) + "”的英语单词是", row.word};
-  return {"“" + std::string(row.word) + "”的中文意思是", row.meaning};
+  RawProblem problem{"“" + std::string(row.word) + "”的中文意思是", row.meaning,
+                     sensesOf(row.meaning)};
+  problem.answerKind = "term";
+  return problem;
 }
 
+// A word with several gaps is answered gap by gap, in order.
 RawProblem spell(Random& random, std::span<const SpellRow> rows) {
   const auto& row = pick(random, rows);
-  return {"补全单词（" + std::string(row.meaning) + "）：" + row.mask, row.missing};
+  std::string missing = row.missing;
+  bool severalGaps = missing.find(';') != std::string::npos;
+  RawProblem problem{"补全单词（" + std::string(row.meaning) + "）：" + row.mask +
+                         (severalGaps ? "（按顺序写出所缺字母）" : ""),
+                     missing,
+                     {row.word}};
+  if (severalGaps) problem.answerKind = "list:ordered";
+  return problem;
 }
 
 RawProblem g1Category(Random& random) {

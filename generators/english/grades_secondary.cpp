@@ -27,12 +27,14 @@ RawProblem wordFamily(Random& random) {
 
 RawProblem dialog(Random& random, std::span<const DialogRow> rows) {
   const auto& row = pick(random, rows);
-  return {"情景交际，选出正确应答：" + std::string(row.prompt) + "  —____", row.reply};
+  return {"情景交际，补全应答（" + std::string(row.meaning) + "）：" + row.prompt + "  —____",
+          row.reply,
+          {row.accepted.begin(), row.accepted.end()}};
 }
 
 RawProblem phrase(Random& random, std::span<const PhraseRow> rows) {
   const auto& row = pick(random, rows);
-  return {"写出短语的意思：" + std::string(row.phrase), row.meaning};
+  return {"写出短语的意思：" + std::string(row.phrase), row.meaning, sensesOf(row.meaning)};
 }
 
 RawProblem g7Past(Random& random) {
