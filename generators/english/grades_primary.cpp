@@ -104,14 +104,22 @@ RawProblem g1Category(Random& random) {
   return {"选出不同类的单词：" + four[0] + ", " + four[1] + ", " + four[2] + ", " + four[3], odd};
 }
 
+// The letter is asked, not its case: the small letter is right too.
 RawProblem g1Letter(Random& random) {
   long long i = randInt(random, 0, 25);
-  RawProblem ordinal{"字母表中第 " + std::to_string(i + 1) + " 个字母是", letterAt(i)};
-  if (coin(random)) return ordinal;
-  bool after = coin(random);
-  if (after && i <= 23) return {"字母 " + letterAt(i) + " 后面第二个字母是", letterAt(i + 2)};
-  if (!after && i >= 2) return {"字母 " + letterAt(i) + " 前面第二个字母是", letterAt(i - 2)};
-  return ordinal;
+  long long answer = i;
+  std::string question = "字母表中第 " + std::to_string(i + 1) + " 个字母是";
+  if (!coin(random)) {
+    bool after = coin(random);
+    if (after && i <= 23) {
+      question = "字母 " + letterAt(i) + " 后面第二个字母是";
+      answer = i + 2;
+    } else if (!after && i >= 2) {
+      question = "字母 " + letterAt(i) + " 前面第二个字母是";
+      answer = i - 2;
+    }
+  }
+  return {question, letterAt(answer), {std::string(1, static_cast<char>('a' + answer))}};
 }
 
 RawProblem g1Case(Random& random) {
