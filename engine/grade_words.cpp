@@ -280,7 +280,10 @@ KindVerdict gradeTerm(std::string_view user, std::string_view key) {
   if (isLongerThanAnAnswer(user)) return {};
   std::u32string typed = termKey(foldTyped(user));
   if (typed.empty()) return {};
-  bool right = std::find(answers.begin(), answers.end(), typed) != answers.end();
+  // The fill-in rules still hold: a count keyed with its measure word, "3 个",
+  // is answered by its number.
+  bool right =
+      std::find(answers.begin(), answers.end(), typed) != answers.end() || isCorrect(user, key);
   return {right ? KindOutcome::right : KindOutcome::wrong};
 }
 

@@ -65,6 +65,13 @@ std::u32string foldTyped(std::string_view text) {
   return out;
 }
 
+void dropFinalMarks(std::u32string& text) {
+  while (!text.empty() && (text.back() == U'.' || text.back() == U'!' || text.back() == U'?' ||
+                           text.back() == U' ')) {
+    text.pop_back();
+  }
+}
+
 bool isLongerThanAnAnswer(std::string_view text) {
   // Bytes bound code points from above; only a long text needs counting.
   return text.size() > LONGEST_TYPED_ANSWER && codePointLength(text) > LONGEST_TYPED_ANSWER;

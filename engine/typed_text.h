@@ -17,6 +17,10 @@ constexpr std::size_t LONGEST_TYPED_ANSWER = 1000;
 // twins ("、" stays), curly quotes and primes as ' and ". Case is kept.
 std::u32string foldTyped(std::string_view text);
 
+// Drops the final marks (. ! ?) and spaces that end a text: an answer's full
+// stop is optional.
+void dropFinalMarks(std::u32string& text);
+
 bool isLongerThanAnAnswer(std::string_view text);
 
 }  // namespace quillo

@@ -75,6 +75,11 @@ TEST(FormulaKind, CaseIsChemistryAndTypingIsFolded) {
                                 {"第四周期ⅡA族", "第4周期2B族", false},
                                 {"第三周期ⅦA族", "第3周期7A族", true},
                                 {"第三周期ⅦA族", "第三周期VIIA族", true},
+                                {"ⅡA", "IIA", true},
+                                {"ⅡA", "2A", true},
+                                {"ⅡA", "ⅡB", false},
+                                {"ⅡA", "iia", false, "formulaCase"},
+                                {"ⅡA族", "2A族", true},
                             });
 }
 
@@ -198,6 +203,8 @@ TEST(TermKind, GlossBracketsTitleMarksAndConnectives) {
                              {"只有……才……", "只有 才", true},
                              {"只有……才……", "只要……就……", false},
                              {"只有...才...", "只有……才……", true},
+                             {"3 个", "3", true},
+                             {"3 个", "4", false},
                          });
 }
 

@@ -1,14 +1,11 @@
-// The kinds written in Latin letters: chemical formula, pinyin and English.
-// Each reads both the key and the pupil's text into one written form and
-// compares those; letter case is meaning in a formula and in English, and
+// The kinds written in Latin letters besides English: a chemical formula and
+// a pinyin reading. Each reads both the key and the pupil's text into one
+// written form and compares those; letter case is meaning in a formula and
 // never in pinyin.
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "engine/engine_tables.h"
 #include "engine/grading.h"
 #include "engine/kind_grading.h"
 #include "engine/text.h"
@@ -30,13 +27,6 @@ std::u32string asciiLower(std::u32string text) {
     if (c >= U'A' && c <= U'Z') c += U'a' - U'A';
   }
   return text;
-}
-
-void dropFinalMarks(std::u32string& text) {
-  while (!text.empty() && (text.back() == U'.' || text.back() == U'!' || text.back() == U'?' ||
-                           text.back() == U' ')) {
-    text.pop_back();
-  }
 }
 
 // ---- chemical formula ----
@@ -112,6 +102,13 @@ std::u32string periodAndGroupAsDigits(const std::u32string& text) {
   return out;
 }
 
+// A group of the periodic table named alone: "ⅡA", "VIIA", "ⅢB".
+bool isGroupName(const std::u32string& text) {
+  std::size_t numeral = 0;
+  while (numeral < text.size() && romanValue(text[numeral]) != 0) ++numeral;
+  return numeral > 0 && numeral + 1 == text.size() && (text.back() == U'A' || text.back() == U'B');
+}
+
 // One written form of a formula: subscripts as plain digits, a charge as "^"
 // with its digits and sign ("Fe³⁺", "Fe^3+" and "Fe3+" are "Fe^3+"), the bond
 // dash as "-", a hydrate dot as "·", no spaces.
@@ -156,7 +153,8 @@ std::u32string formulaForm(std::string_view text) {
     if (start > 0) out.insert(start, 1, U'^');
   }
   std::erase(out, U' ');
-  if (out.find(U'族') != std::u32string::npos || out.find(U"周期") != std::u32string::npos) {
+  if (out.find(U'族') != std::u32string::npos || out.find(U"周期") != std::u32string::npos ||
+      isGroupName(out)) {
     out = periodAndGroupAsDigits(out);
   }
   return out;
@@ -267,89 +265,6 @@ std::optional<PinyinReading> readPinyin(std::string_view text, bool numbersAllow
   return reading;
 }
 
-// ---- English ----
-
-struct ShortForm {
-  std::u32string shortForm;  // lower case
-  std::u32string fullForm;
-};
-
-const std::vector<ShortForm>& shortForms() {
-  static const auto forms = [] {
-    std::vector<ShortForm> list;
-    for (const auto& row : CONTRACTIONS()) {
-      list.push_back({lowerCase(toCodePoints(row.shortForm)), toCodePoints(row.fullForm)});
-    }
-    return list;
-  }();
-  return forms;
-}
-
-bool isWordCharacter(char32_t c) {
-  return u_isalnum(static_cast<UChar32>(c)) != 0;
-}
-
-bool isUpper(char32_t c) {
-  return u_isupper(static_cast<UChar32>(c)) != 0;
-}
-
-// The words and marks of an English answer, every short form written out
-// ("Don't" is "Do", "not"), the final mark left out.
-std::vector<std::u32string> englishTokens(std::string_view text) {
-  std::u32string typed = foldTyped(text);
-  dropFinalMarks(typed);
-  std::vector<std::u32string> tokens;
-  for (std::size_t i = 0; i < typed.size();) {
-    if (typed[i] == U' ') {
-      ++i;
-      continue;
-    }
-    std::size_t end = i;
-    while (end < typed.size() && (isWordCharacter(typed[end]) ||
-                                  ((typed[end] == U'\'' || typed[end] == U'-') && end > i &&
-                                   end + 1 < typed.size() && isWordCharacter(typed[end + 1])))) {
-      ++end;
-    }
-    if (end == i) end = i + 1;
-    tokens.push_back(typed.substr(i, end - i));
-    i = end;
-  }
-  std::vector<std::u32string> written;
-  for (auto& token : tokens) {
-    std::u32string lower = lowerCase(token);
-    const auto& forms = shortForms();
-    auto row = std::find_if(forms.begin(), forms.end(),
-                            [&](const ShortForm& form) { return form.shortForm == lower; });
-    if (row == forms.end()) {
-      written.push_back(std::move(token));
-      continue;
-    }
-    std::u32string full = row->fullForm;
-    // The short form's first letter gives the case of the first word.
-    if (isUpper(token.front())) {
-      full[0] = static_cast<char32_t>(u_toupper(static_cast<UChar32>(full[0])));
-    } else if (full[0] != U'I') {
-      full[0] = static_cast<char32_t>(u_tolower(static_cast<UChar32>(full[0])));
-    }
-    std::size_t start = 0;
-    for (std::size_t space = full.find(U' '); space != std::u32string::npos;
-         start = space + 1, space = full.find(U' ', start)) {
-      written.push_back(full.substr(start, space - start));
-    }
-    written.push_back(full.substr(start));
-  }
-  return written;
-}
-
-std::u32string joined(const std::vector<std::u32string>& tokens) {
-  std::u32string text;
-  for (const auto& token : tokens) {
-    if (!text.empty()) text.push_back(U' ');
-    text += token;
-  }
-  return text;
-}
-
 }  // namespace
 
 KindVerdict gradeFormula(std::string_view user, std::string_view key) {
@@ -358,7 +273,14 @@ KindVerdict gradeFormula(std::string_view user, std::string_view key) {
   if (isLongerThanAnAnswer(user)) return {};
   std::u32string userForm = formulaForm(user);
   if (userForm == keyForm) return {KindOutcome::right};
-  if (lowerCase(userForm) == lowerCase(keyForm)) return {KindOutcome::wrong, "formulaCase"};
+  // Typed in the wrong case, a numeral may not read as one ("iia" for ⅡA).
+  std::string upper(user);
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  });
+  if (asciiLower(userForm) == asciiLower(keyForm) || formulaForm(upper) == keyForm) {
+    return {KindOutcome::wrong, "formulaCase"};
+  }
   return {};
 }
 
@@ -379,30 +301,6 @@ KindVerdict gradePinyin(std::string_view user, std::string_view key, const Answe
   if (sameLetters && userReading->tones == keyReading->tones) return {KindOutcome::right};
   if (sameLetters && userReading->toned < keyReading->toned) return {KindOutcome::wrong, "tone"};
   return {};
-}
-
-KindVerdict gradeEnglish(std::string_view user, std::string_view key, const AnswerSpec& spec) {
-  if (containsCjkIdeograph(key)) return {KindOutcome::keyUnreadable};
-  std::u32string keyText = joined(englishTokens(key));
-  if (std::none_of(keyText.begin(), keyText.end(),
-                   [](char32_t c) { return u_isalpha(static_cast<UChar32>(c)) != 0; })) {
-    return {KindOutcome::keyUnreadable};
-  }
-  if (isLongerThanAnAnswer(user)) return {};
-  std::u32string userText = joined(englishTokens(user));
-  if (userText == keyText) return {KindOutcome::right};
-  if (lowerCase(userText) != lowerCase(keyText) || userText.size() != keyText.size()) return {};
-  if (spec.form == "case") return {KindOutcome::wrong, "letterCase"};
-  // A capital the key has must be typed; a small letter may be a capital
-  // only where it starts the answer, as a sentence does.
-  bool first = true;
-  for (std::size_t i = 0; i < keyText.size(); ++i) {
-    if (!u_isalpha(static_cast<UChar32>(keyText[i]))) continue;
-    bool sentenceStart = first && !isUpper(keyText[i]);
-    first = false;
-    if (userText[i] != keyText[i] && !sentenceStart) return {KindOutcome::wrong, "letterCase"};
-  }
-  return {KindOutcome::right};
 }
 
 }  // namespace quillo
