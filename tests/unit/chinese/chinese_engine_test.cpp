@@ -273,6 +273,14 @@ TEST(ChineseKinds, EveryTypeStatesItsAnswerKind) {
   }
 }
 
+// A type of the base registry, drawing as the quiz draws it.
+const Generator& typeOf(const std::string& grade, const std::string& key) {
+  for (const auto& type : gradeOf("pep", grade).types) {
+    if (type.key == key) return type.gen;
+  }
+  throw std::runtime_error("no type " + grade + " " + key);
+}
+
 // The first drawn problem whose question holds `part`.
 RawProblem drawnWith(const Generator& generator, const std::string& part) {
   Random random(7);
@@ -285,49 +293,49 @@ RawProblem drawnWith(const Generator& generator, const std::string& part) {
 }
 
 TEST(ChineseKinds, AnswersAreGradedByWhatTheyAre) {
-  const Generator polyphone2 = [](Random& random) { return polyphone(random, POLYPHONE2()); };
   struct Case {
-    Generator generator;
+    std::string grade;
+    std::string type;
     std::string part;  // of the question drawn
     std::string typed;
     bool right;
   };
   const std::vector<Case> cases = {
       // Which reading: the tone is what is asked, in marks or numbers.
-      {g1Pinyin, "“女”", "nǚ", true},
-      {g1Pinyin, "“女”", "nv3", true},
-      {g1Pinyin, "“女”", "nv", false},
-      {g1Pinyin, "“天”", "tian", false},
-      {polyphone2, "“好”在“爱好”", "hào", true},
-      {polyphone2, "“好”在“爱好”", "hao4", true},
-      {polyphone2, "“好”在“爱好”", "hao", false},
-      {polyphone2, "“好”在“爱好”", "hǎo", false},
-      {polyphone2, "“地”在“轻轻地”", "de", true},
-      {polyphone2, "“地”在“轻轻地”", "dì", false},
+      {"g1", "pinyin", "“女”", "nǚ", true},
+      {"g1", "pinyin", "“女”", "nv3", true},
+      {"g1", "pinyin", "“女”", "nv", false},
+      {"g1", "pinyin", "“天”", "tian", false},
+      {"g2", "polyphone", "“好”在“爱好”", "hào", true},
+      {"g2", "polyphone", "“好”在“爱好”", "hao4", true},
+      {"g2", "polyphone", "“好”在“爱好”", "hao", false},
+      {"g2", "polyphone", "“好”在“爱好”", "hǎo", false},
+      {"g2", "polyphone", "“地”在“轻轻地”", "de", true},
+      {"g2", "polyphone", "“地”在“轻轻地”", "dì", false},
       // Strokes are counted: the unit may be left out.
-      {g1Strokes, "“国”", "8 画", true},
-      {g1Strokes, "“国”", "8画", true},
-      {g1Strokes, "“国”", "8", true},
-      {g1Strokes, "“国”", "7", false},
+      {"g1", "strokes", "“国”", "8 画", true},
+      {"g1", "strokes", "“国”", "8画", true},
+      {"g1", "strokes", "“国”", "8", true},
+      {"g1", "strokes", "“国”", "7", false},
       // A radical or its name where it stands.
-      {g1Radical, "“打”", "扌", true},
-      {g1Radical, "“打”", "提手旁", true},
-      {g1Radical, "“打”", "木字旁", false},
-      {g1Radical, "“想”", "心字底", true},
-      {g1Radical, "“进”", "走之", true},
-      {g1Radical, "“地”", "提土旁", true},
+      {"g1", "radical", "“打”", "扌", true},
+      {"g1", "radical", "“打”", "提手旁", true},
+      {"g1", "radical", "“打”", "木字旁", false},
+      {"g1", "radical", "“想”", "心字底", true},
+      {"g1", "radical", "“进”", "走之", true},
+      {"g1", "radical", "“地”", "提土旁", true},
       // A pair of connectives, however its ellipses are typed.
-      {g4Conj, "天气很冷", "虽然……但是……", true},
-      {g4Conj, "天气很冷", "虽然...但是...", true},
-      {g4Conj, "天气很冷", "因为……所以……", false},
-      {gCulture, "而立之年", "30岁", true},
-      {gCulture, "而立之年", "三十岁", true},
-      {gCulture, "而立之年", "四十岁", false},
-      {g9Xuci, "予独爱莲之出淤泥而不染", "取消句子独立性", true},
-      {g9Xuci, "予独爱莲之出淤泥而不染", "代词", false},
+      {"g4", "conj", "天气很冷", "虽然……但是……", true},
+      {"g4", "conj", "天气很冷", "虽然...但是...", true},
+      {"g4", "conj", "天气很冷", "因为……所以……", false},
+      {"g10", "culture", "而立之年", "30岁", true},
+      {"g10", "culture", "而立之年", "三十岁", true},
+      {"g10", "culture", "而立之年", "四十岁", false},
+      {"g9", "xuci", "予独爱莲之出淤泥而不染", "取消句子独立性", true},
+      {"g9", "xuci", "予独爱莲之出淤泥而不染", "代词", false},
   };
   for (const auto& test : cases) {
-    QuizItem item = blankItem(fromRawProblem(drawnWith(test.generator, test.part)));
+    QuizItem item = blankItem(fromRawProblem(drawnWith(typeOf(test.grade, test.type), test.part)));
     EXPECT_EQ(gradeAnswer(item, test.typed).correct, test.right)
         << test.part << " (" << item.answerKind << " " << item.answer << ") typed " << test.typed;
   }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
-#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -249,53 +249,60 @@ RawProblem drawnWith(const Generator& generator, const std::string& part) {
   return {};
 }
 
-template <typename Row>
-Generator bound(RawProblem (*rule)(Random&, std::span<const Row>), std::span<const Row> rows) {
-  return [rule, rows](Random& random) { return rule(random, rows); };
+// A type of the base registry, drawing as the quiz draws it.
+const Generator& typeOf(const std::string& grade, const std::string& key) {
+  for (const auto& entry : englishProblems().grades) {
+    if (entry.value != grade) continue;
+    for (const auto& type : entry.types) {
+      if (type.key == key) return type.gen;
+    }
+  }
+  throw std::runtime_error("no type " + grade + " " + key);
 }
 
 TEST(EnglishKinds, AnswersAreGradedByWhatTheyAre) {
   struct Case {
-    Generator generator;
+    std::string grade;
+    std::string type;
     std::string part;  // of the question drawn
     std::string typed;
     bool right;
   };
   const std::vector<Case> cases = {
       // Letter case is what is asked.
-      {g1Case, "字母 o 的大写", "O", true},
-      {g1Case, "字母 o 的大写", "o", false},
-      {g1Case, "字母 B 的小写", "b", true},
-      {g1Case, "字母 B 的小写", "B", false},
+      {"g1", "case", "字母 o 的大写", "O", true},
+      {"g1", "case", "字母 o 的大写", "o", false},
+      {"g1", "case", "字母 B 的小写", "b", true},
+      {"g1", "case", "字母 B 的小写", "B", false},
       // A proper noun keeps its capital; a word opening the sentence does not need it.
-      {bound(translate, VOCAB_G34()), "“星期一”", "Monday", true},
-      {bound(translate, VOCAB_G34()), "“星期一”", "monday", false},
-      {g11Nonfinite, "(finish) his homework", "having finished", true},
-      {g9Tense, "(go) to school yesterday", "went.", true},
-      {g9Tense, "(go) to school yesterday", "goed", false},
+      {"g3", "translate", "“星期一”", "Monday", true},
+      {"g3", "translate", "“星期一”", "monday", false},
+      {"g11", "nonfinite", "(finish) his homework", "having finished", true},
+      {"g9", "tense", "(go) to school yesterday", "went.", true},
+      {"g9", "tense", "(go) to school yesterday", "goed", false},
       // Any one sense of a meaning.
-      {bound(translate, VOCAB_G2()), "“brother”", "弟弟", true},
-      {bound(translate, VOCAB_G2()), "“brother”", "哥哥", true},
-      {bound(translate, VOCAB_G2()), "“brother”", "姐姐", false},
-      {bound(phrase, PHRASE9()), "look forward to", "期待", true},
-      {bound(phrase, PHRASE9()), "look forward to", "盼望，期待", true},
-      {bound(phrase, PHRASE9()), "look forward to", "放弃", false},
+      {"g2", "translate", "“brother”", "弟弟", true},
+      {"g2", "translate", "“brother”", "哥哥", true},
+      {"g2", "translate", "“brother”", "姐姐", false},
+      {"g9", "phrase", "look forward to", "期待", true},
+      {"g9", "phrase", "look forward to", "盼望，期待", true},
+      {"g9", "phrase", "look forward to", "放弃", false},
       // A reply that says what the question's Chinese says, in full or short forms.
-      {bound(dialog, DIALOG8()), "Thank you for your help", "You are welcome.", true},
-      {bound(dialog, DIALOG8()), "Thank you for your help", "Not at all", true},
-      {bound(dialog, DIALOG8()), "Thank you for your help", "Good idea.", false},
-      {bound(dialog, DIALOG8()), "I have a bad cold", "I am sorry to hear that.", true},
-      {bound(dialog, DIALOG12()), "Good luck with your exam", "Thanks. The same to you.", true},
+      {"g8", "dialog", "Thank you for your help", "You are welcome.", true},
+      {"g8", "dialog", "Thank you for your help", "Not at all", true},
+      {"g8", "dialog", "Thank you for your help", "Good idea.", false},
+      {"g8", "dialog", "I have a bad cold", "I am sorry to hear that.", true},
+      {"g12", "dialog", "Good luck with your exam", "Thanks. The same to you.", true},
       // The missing letters gap by gap, or the whole word.
-      {bound(spell, SPELL_G1()), "b__k", "oo", true},
-      {bound(spell, SPELL_G1()), "b__k", "book", true},
-      {bound(spell, SPELL_G1()), "b__k", "o", false},
-      {bound(spell, SPELL_G2()), "bl_ckb__rd", "a; oa", true},
-      {bound(spell, SPELL_G2()), "bl_ckb__rd", "blackboard", true},
-      {bound(spell, SPELL_G2()), "bl_ckb__rd", "oa; a", false},
+      {"g1", "spell", "b__k", "oo", true},
+      {"g1", "spell", "b__k", "book", true},
+      {"g1", "spell", "b__k", "o", false},
+      {"g2", "spell", "bl_ckb__rd", "a; oa", true},
+      {"g2", "spell", "bl_ckb__rd", "blackboard", true},
+      {"g2", "spell", "bl_ckb__rd", "oa; a", false},
   };
   for (const auto& test : cases) {
-    QuizItem item = blankItem(fromRawProblem(drawnWith(test.generator, test.part)));
+    QuizItem item = blankItem(fromRawProblem(drawnWith(typeOf(test.grade, test.type), test.part)));
     EXPECT_EQ(gradeAnswer(item, test.typed).correct, test.right)
         << test.part << " (" << item.answerKind << " " << item.answer << ") typed " << test.typed;
   }
