@@ -120,10 +120,12 @@ struct IdiomMeaning {
   const char* meaning;
 };
 
-// A two-part allegorical saying.
+// A two-part allegorical saying, and other common wordings of its second
+// part (没安好心 and 不安好心).
 struct TwoPartSaying {
   const char* first;
   const char* second;
+  std::span<const char* const> accepted;
 };
 
 struct IdiomPerson {
@@ -142,11 +144,13 @@ struct PartOfSpeech {
   const char* pos;  // 名词, 动词 or 形容词
 };
 
-// A classical word, the passage it stands in (in “”), and its meaning there.
+// A classical word, the passage it stands in (in “”), its meaning there, and
+// the other glosses the textbooks give it there (靠近 and 接近).
 struct WordGloss {
   const char* word;
   const char* quote;
   const char* meaning;
+  std::span<const char* const> accepted;
 };
 
 // A classical function word in a passage, its use there, the uses offered,

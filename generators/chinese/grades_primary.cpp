@@ -129,7 +129,9 @@ RawProblem g5Synonym(Random& random) {
 
 RawProblem g6Xiehouyu(Random& random) {
   const auto& row = pick(random, XIEHOUYU6());
-  return {std::string("补全歇后语：") + row.first + "——（ ）", row.second};
+  return {std::string("补全歇后语：") + row.first + "——（ ）",
+          row.second,
+          {row.accepted.begin(), row.accepted.end()}};
 }
 
 // One uniform draw over the rows of both polyphone tables.

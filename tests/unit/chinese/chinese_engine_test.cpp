@@ -333,6 +333,12 @@ TEST(ChineseKinds, AnswersAreGradedByWhatTheyAre) {
       {"g10", "culture", "而立之年", "四十岁", false},
       {"g9", "xuci", "予独爱莲之出淤泥而不染", "取消句子独立性", true},
       {"g9", "xuci", "予独爱莲之出淤泥而不染", "代词", false},
+      // Other common wordings of the same answer; a foreign name's dot may be left out.
+      {"g6", "xiehouyu", "黄鼠狼给鸡拜年", "不安好心", true},
+      {"g6", "xiehouyu", "黄鼠狼给鸡拜年", "没安好心", true},
+      {"g10", "wenyan", "金就砺则利", "接近", true},
+      {"g5", "book", "汤姆", "马克·吐温", true},
+      {"g5", "book", "汤姆", "马克吐温", true},
   };
   for (const auto& test : cases) {
     QuizItem item = blankItem(fromRawProblem(drawnWith(typeOf(test.grade, test.type), test.part)));
