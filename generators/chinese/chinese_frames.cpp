@@ -63,7 +63,8 @@ Generator glossesOf(std::span<const WordGloss> table, std::string kind) {
   return [table, kind = std::move(kind)](Random& random) {
     const auto& row = pick(random, table);
     return RawProblem{"解释文言" + kind + "：“" + row.word + "”在" + row.quote + "中的意思",
-                      row.meaning};
+                      row.meaning,
+                      {row.accepted.begin(), row.accepted.end()}};
   };
 }
 

@@ -34,6 +34,9 @@ struct StrokeCount {
 struct CharacterRadical {
   const char* character;
   const char* radical;
+  // What the radical is called where it stands in this character (扌 提手旁,
+  // 心 under 想 心字底); a pupil may write the name instead of the radical.
+  std::span<const char* const> names;
 };
 
 // The reading of a polyphonic character in one word ("de" for a neutral tone).
@@ -117,10 +120,12 @@ struct IdiomMeaning {
   const char* meaning;
 };
 
-// A two-part allegorical saying.
+// A two-part allegorical saying, and other common wordings of its second
+// part (没安好心 and 不安好心).
 struct TwoPartSaying {
   const char* first;
   const char* second;
+  std::span<const char* const> accepted;
 };
 
 struct IdiomPerson {
@@ -139,19 +144,23 @@ struct PartOfSpeech {
   const char* pos;  // 名词, 动词 or 形容词
 };
 
-// A classical word, the passage it stands in (in “”), and its meaning there.
+// A classical word, the passage it stands in (in “”), its meaning there, and
+// the other glosses the textbooks give it there (靠近 and 接近).
 struct WordGloss {
   const char* word;
   const char* quote;
   const char* meaning;
+  std::span<const char* const> accepted;
 };
 
-// A classical function word in a passage, its use there, and the uses offered.
+// A classical function word in a passage, its use there, the uses offered,
+// and the core of a long use that a pupil may write alone (取消句子独立性).
 struct FunctionWordUse {
   const char* word;
   const char* quote;
   const char* meaning;
   std::span<const char* const> options;
+  std::span<const char* const> accepted;
 };
 
 // A faulty sentence, its kind of fault, and the kinds offered.

@@ -52,12 +52,13 @@ RawProblem g1Antonym(Random& random) {
 
 RawProblem g1Strokes(Random& random) {
   const auto& row = pick(random, STROKES1());
-  return {quoted(row.character) + "字共几画", std::to_string(row.strokes) + "画"};
+  return {quoted(row.character) + "字共几画", std::to_string(row.strokes) + " 画"};
 }
 
 RawProblem g1Radical(Random& random) {
   const auto& row = pick(random, RADICAL1());
-  return {quoted(row.character) + "字的部首是什么", row.radical};
+  return {
+      quoted(row.character) + "字的部首是什么", row.radical, {row.names.begin(), row.names.end()}};
 }
 
 RawProblem g2Synonym(Random& random) {
@@ -128,7 +129,9 @@ RawProblem g5Synonym(Random& random) {
 
 RawProblem g6Xiehouyu(Random& random) {
   const auto& row = pick(random, XIEHOUYU6());
-  return {std::string("补全歇后语：") + row.first + "——（ ）", row.second};
+  return {std::string("补全歇后语：") + row.first + "——（ ）",
+          row.second,
+          {row.accepted.begin(), row.accepted.end()}};
 }
 
 // One uniform draw over the rows of both polyphone tables.

@@ -49,7 +49,8 @@ RawProblem g9Xuci(Random& random) {
   const auto& row = pick(random, XUCI9());
   return {std::string("解释文言虚词：“") + row.word + "”在" + row.quote + "中的意义和用法（" +
               offeredAnswers(row.options, true, random) + "）",
-          row.meaning};
+          row.meaning,
+          {row.accepted.begin(), row.accepted.end()}};
 }
 
 // The borrowed character is named; the pupil writes the character it stands for.

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/random.h"
 #include "engine/raw_problem.h"
@@ -10,14 +13,18 @@
 
 namespace quillo::english {
 
+// The senses of a Chinese meaning, separated by "/", "，" or "；" in the
+// tables ("盼望，期待" → 盼望, 期待); each one alone is a right answer.
+std::vector<std::string> sensesOf(std::string_view meaning);
+
 // The rules of the types that draw one table row each; a type entry binds a
 // rule to its table with drawFrom.
 
 // A word to write from its meaning, or a meaning from its word, with probability 1/2 each.
 RawProblem translate(Random& random, std::span<const VocabRow> vocabulary);
-// The missing letters of a masked word.
+// The missing letters of a masked word, gap by gap; the whole word is right too.
 RawProblem spell(Random& random, std::span<const SpellRow> rows);
-// The reply that fits a prompt.
+// The reply that fits a prompt and says what its Chinese meaning says.
 RawProblem dialog(Random& random, std::span<const DialogRow> rows);
 // The meaning of a phrase.
 RawProblem phrase(Random& random, std::span<const PhraseRow> rows);

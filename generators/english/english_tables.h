@@ -86,10 +86,14 @@ struct VerbPrepRow {
   const char* meaning;
 };
 
-// A prompt opening with "—" and the fitting reply.
+// A prompt opening with "—", the fitting reply, what the reply says in
+// Chinese (so a pupil writing it knows which of the fitting replies is
+// asked), and other replies that say the same.
 struct DialogRow {
   const char* prompt;
   const char* reply;
+  const char* meaning;
+  std::span<const char* const> accepted;
 };
 
 // A sentence with "____" and the base verb in parentheses, and the form.
@@ -98,6 +102,7 @@ struct VerbFormRow {
   const char* form;
 };
 
+// A phrase and its meaning; senses are separated by "，" or "；".
 struct PhraseRow {
   const char* phrase;
   const char* meaning;

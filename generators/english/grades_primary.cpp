@@ -1,8 +1,11 @@
 // Generators of grades 1 to 6: vocabulary, letters, spelling, be, pronouns,
 // time prepositions and the word forms of the shared rules.
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/text.h"
 #include "generators/english/english_generators.h"
 #include "generators/english/english_tables.h"
 #include "generators/shared/english_tables.h"
@@ -47,15 +50,42 @@ std::vector<std::string> comparisonDraw(bool withLong) {
 
 }  // namespace
 
+std::vector<std::string> sensesOf(std::string_view meaning) {
+  std::vector<std::string> senses;
+  std::string sense;
+  for (char32_t c : toCodePoints(meaning)) {
+    if (c == U'/' || c == U'，' || c == U'；') {
+      senses.push_back(std::move(sense));
+      sense.clear();
+    } else {
+      sense += toUtf8(std::u32string(1, c));
+    }
+  }
+  senses.push_back(std::move(sense));
+  if (senses.size() == 1) return {};
+  return senses;
+}
+
 RawProblem translate(Random& random, std::span<const VocabRow> vocabulary) {
   const auto& row = pick(random, vocabulary);
   if (coin(random)) return {"“" + std::string(row.meaning) + "”的英语单词是", row.word};
-  return {"“" + std::string(row.word) + "”的中文意思是", row.meaning};
+  RawProblem problem{"“" + std::string(row.word) + "”的中文意思是", row.meaning,
+                     sensesOf(row.meaning)};
+  problem.answerKind = "term";
+  return problem;
 }
 
+// A word with several gaps is answered gap by gap, in order.
 RawProblem spell(Random& random, std::span<const SpellRow> rows) {
   const auto& row = pick(random, rows);
-  return {"补全单词（" + std::string(row.meaning) + "）：" + row.mask, row.missing};
+  std::string missing = row.missing;
+  bool severalGaps = missing.find(';') != std::string::npos;
+  RawProblem problem{"补全单词（" + std::string(row.meaning) + "）：" + row.mask +
+                         (severalGaps ? "（按顺序写出所缺字母）" : ""),
+                     missing,
+                     {row.word}};
+  if (severalGaps) problem.answerKind = "list:ordered";
+  return problem;
 }
 
 RawProblem g1Category(Random& random) {
@@ -74,14 +104,22 @@ RawProblem g1Category(Random& random) {
   return {"选出不同类的单词：" + four[0] + ", " + four[1] + ", " + four[2] + ", " + four[3], odd};
 }
 
+// The letter is asked, not its case: the small letter is right too.
 RawProblem g1Letter(Random& random) {
   long long i = randInt(random, 0, 25);
-  RawProblem ordinal{"字母表中第 " + std::to_string(i + 1) + " 个字母是", letterAt(i)};
-  if (coin(random)) return ordinal;
-  bool after = coin(random);
-  if (after && i <= 23) return {"字母 " + letterAt(i) + " 后面第二个字母是", letterAt(i + 2)};
-  if (!after && i >= 2) return {"字母 " + letterAt(i) + " 前面第二个字母是", letterAt(i - 2)};
-  return ordinal;
+  long long answer = i;
+  std::string question = "字母表中第 " + std::to_string(i + 1) + " 个字母是";
+  if (!coin(random)) {
+    bool after = coin(random);
+    if (after && i <= 23) {
+      question = "字母 " + letterAt(i) + " 后面第二个字母是";
+      answer = i + 2;
+    } else if (!after && i >= 2) {
+      question = "字母 " + letterAt(i) + " 前面第二个字母是";
+      answer = i - 2;
+    }
+  }
+  return {question, letterAt(answer), {std::string(1, static_cast<char>('a' + answer))}};
 }
 
 RawProblem g1Case(Random& random) {

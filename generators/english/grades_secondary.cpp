@@ -27,12 +27,14 @@ RawProblem wordFamily(Random& random) {
 
 RawProblem dialog(Random& random, std::span<const DialogRow> rows) {
   const auto& row = pick(random, rows);
-  return {"情景交际，选出正确应答：" + std::string(row.prompt) + "  —____", row.reply};
+  return {"情景交际，补全应答（" + std::string(row.meaning) + "）：" + row.prompt + "  —____",
+          row.reply,
+          {row.accepted.begin(), row.accepted.end()}};
 }
 
 RawProblem phrase(Random& random, std::span<const PhraseRow> rows) {
   const auto& row = pick(random, rows);
-  return {"写出短语的意思：" + std::string(row.phrase), row.meaning};
+  return {"写出短语的意思：" + std::string(row.phrase), row.meaning, sensesOf(row.meaning)};
 }
 
 RawProblem g7Past(Random& random) {
@@ -120,9 +122,17 @@ RawProblem g11Subjunctive(Random& random) {
   return {"用所给动词的适当形式填空（虚拟语气）：" + std::string(row.sentence), row.form};
 }
 
+// A form that opens the sentence is keyed with its capital, which is
+// position, not meaning: the small letter is right too.
 RawProblem g11Nonfinite(Random& random) {
   const auto& row = pick(random, NONFINITE11());
-  return {"用所给动词的适当形式填空（非谓语）：" + std::string(row.sentence), row.form};
+  RawProblem problem{"用所给动词的适当形式填空（非谓语）：" + std::string(row.sentence), row.form};
+  std::string form = row.form;
+  if (!form.empty() && form[0] >= 'A' && form[0] <= 'Z') {
+    form[0] = static_cast<char>(form[0] - 'A' + 'a');
+    problem.accepted.push_back(form);
+  }
+  return problem;
 }
 
 RawProblem g11Inversion(Random& random) {

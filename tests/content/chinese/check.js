@@ -74,8 +74,27 @@ for (const row of readTable("strokes1.tsv")) {
   expect("strokes", row.character, String(row.strokes), String(cnchar.stroke(row.character)));
 }
 
+// A radical's name says where it stands (…头 on top, …底 at the bottom or
+// around, …旁 at the side or around), which the character's structure in
+// cnchar-radical must allow; one radical in one structure has one set of names.
+const placesOfName = [
+  [/头$/, ["上下结构"]],
+  [/底$/, ["上下结构", "半包围结构"]],
+  [/旁$/, ["左右结构", "左中右结构", "半包围结构"]],
+];
+const namesByPlace = new Map();
 for (const row of readTable("radical1.tsv")) {
-  expect("radical", row.character, row.radical, cnchar.radical(row.character)[0].radical);
+  const { radical, struct } = cnchar.radical(row.character)[0];
+  expect("radical", row.character, row.radical, radical);
+  for (const name of row.names.split("|")) {
+    const rule = placesOfName.find(([ending]) => ending.test(name));
+    if (!rule) continue;
+    const allowed = rule[1].includes(struct) ? struct : rule[1].join("/");
+    expect("radicalName", row.character + "|" + name, struct, allowed);
+  }
+  const place = row.radical + "|" + struct;
+  if (!namesByPlace.has(place)) namesByPlace.set(place, row.names);
+  expect("radicalNames", row.character, row.names, namesByPlace.get(place));
 }
 
 // The poetry corpus: every text unit with its author, simplified and without

@@ -149,8 +149,8 @@ ENGLISH_COLUMNS = {
     "spell_g1.tsv": [2], "spell_g2.tsv": [2], "categories.tsv": [0], "antonym_en.tsv": [0, 1],
     "compare_words.tsv": [0], "plural_words.tsv": [0], "third_words.tsv": [0],
     "ing_words.tsv": [0], "past_regular.tsv": [0], "articles.tsv": [0], "verb_prep.tsv": [0, 1, 2],
-    "be_subjects.tsv": [0, 2, 3], "prep_g5.tsv": [0], "dialog8.tsv": [0, 1],
-    "dialog12.tsv": [0, 1], "tense9.tsv": [0, 1], "phrase9.tsv": [0], "phrase12.tsv": [0],
+    "be_subjects.tsv": [0, 2, 3], "prep_g5.tsv": [0], "dialog8.tsv": [0, 1, 3],
+    "dialog12.tsv": [0, 1, 3], "tense9.tsv": [0, 1], "phrase9.tsv": [0], "phrase12.tsv": [0],
     "object9.tsv": [0, 1], "relative10.tsv": [0, 1], "word_family10.tsv": [0, 2],
     "subjunctive11.tsv": [0, 1], "nonfinite11.tsv": [0, 1], "inversion11.tsv": [0, 1],
 }

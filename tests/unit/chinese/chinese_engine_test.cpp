@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/answer_kind.h"
 #include "engine/forms.h"
 #include "engine/grading.h"
 #include "engine/text.h"
@@ -14,12 +16,9 @@
 #include "generators/chinese/chinese_generators.h"
 #include "generators/chinese/chinese_problems.h"
 #include "generators/chinese/chinese_tables.h"
-#include "tests/support/draw_function.h"
 
 namespace quillo::chinese {
 namespace {
-
-using testing::functionOf;
 
 std::vector<RawProblem> drawMany(const std::function<RawProblem(Random&)>& generator, int count) {
   Random random(20260101);
@@ -214,6 +213,18 @@ std::vector<std::string> keysOf(const GradeEntry& grade) {
   return keys;
 }
 
+// Whether a type draws what the generator draws, seed for seed.
+bool drawsAs(const TypeEntry& type, RawProblem (*generator)(Random&)) {
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    Random ours(seed);
+    Random theirs(seed);
+    RawProblem drawn = type.gen(ours);
+    RawProblem expected = generator(theirs);
+    if (drawn.question != expected.question || drawn.answer != expected.answer) return false;
+  }
+  return true;
+}
+
 TEST(ChineseEditions, PlansResolveKeysThroughTheBaseGrades) {
   const auto& editions = chineseProblems().editions;
   ASSERT_EQ(editions.size(), 3u);
@@ -225,21 +236,115 @@ TEST(ChineseEditions, PlansResolveKeysThroughTheBaseGrades) {
   const auto& bsd2 = gradeOf("bsd", "g2");
   EXPECT_EQ(keysOf(bsd2), (std::vector<std::string>{"polyphone", "synonym", "antonym", "similar",
                                                     "liangci", "strokes", "radical"}));
-  EXPECT_EQ(functionOf(bsd2.types[5]), &g1Strokes);
+  EXPECT_TRUE(drawsAs(bsd2.types[5], g1Strokes));
   EXPECT_EQ(bsd2.types[5].label, "数笔画");
-  EXPECT_EQ(functionOf(bsd2.types[6]), &g1Radical);
+  EXPECT_TRUE(drawsAs(bsd2.types[6], g1Radical));
 
   const auto& sj1 = gradeOf("sj", "g1");
-  EXPECT_EQ(functionOf(sj1.types.back()), &g2Similar);
+  EXPECT_TRUE(drawsAs(sj1.types.back(), g2Similar));
   EXPECT_EQ(sj1.types.back().label, "形近字选字");
   for (const auto& [edition, grade] : {std::pair{"sj", "g5"}, std::pair{"bsd", "g8"}}) {
     const auto& type = gradeOf(edition, grade).types[1];
-    EXPECT_EQ(functionOf(type), &gPoetAuthor) << edition;
+    EXPECT_TRUE(drawsAs(type, gPoetAuthor)) << edition;
     EXPECT_EQ(type.label, "古诗与作者");
     EXPECT_EQ(type.difficulty, 2);
   }
   // Grades a plan leaves out keep the base registry.
   EXPECT_EQ(keysOf(gradeOf("sj", "g9")), keysOf(gradeOf("pep", "g9")));
+}
+
+// Every type of every edition states what its answers are, a kind that reads
+// and is not plain text.
+TEST(ChineseKinds, EveryTypeStatesItsAnswerKind) {
+  for (const auto& edition : chineseProblems().editions) {
+    for (const auto& grade : edition.grades) {
+      for (const auto& type : grade.types) {
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+          Random random(seed);
+          RawProblem problem = type.gen(random);
+          SCOPED_TRACE(edition.value + " " + grade.value + " " + type.key + ": " +
+                       problem.question);
+          auto spec = parseAnswerSpec(problem.answerKind);
+          ASSERT_TRUE(spec.has_value()) << problem.answerKind;
+          EXPECT_NE(spec->kind, AnswerKind::text);
+        }
+      }
+    }
+  }
+}
+
+// A type of the base registry, drawing as the quiz draws it.
+const Generator& typeOf(const std::string& grade, const std::string& key) {
+  for (const auto& type : gradeOf("pep", grade).types) {
+    if (type.key == key) return type.gen;
+  }
+  throw std::runtime_error("no type " + grade + " " + key);
+}
+
+// The first drawn problem whose question holds `part`.
+RawProblem drawnWith(const Generator& generator, const std::string& part) {
+  Random random(7);
+  for (int draw = 0; draw < 5000; ++draw) {
+    RawProblem problem = generator(random);
+    if (problem.question.find(part) != std::string::npos) return problem;
+  }
+  ADD_FAILURE() << "no question holds " << part;
+  return {};
+}
+
+TEST(ChineseKinds, AnswersAreGradedByWhatTheyAre) {
+  struct Case {
+    std::string grade;
+    std::string type;
+    std::string part;  // of the question drawn
+    std::string typed;
+    bool right;
+  };
+  const std::vector<Case> cases = {
+      // Which reading: the tone is what is asked, in marks or numbers.
+      {"g1", "pinyin", "“女”", "nǚ", true},
+      {"g1", "pinyin", "“女”", "nv3", true},
+      {"g1", "pinyin", "“女”", "nv", false},
+      {"g1", "pinyin", "“天”", "tian", false},
+      {"g2", "polyphone", "“好”在“爱好”", "hào", true},
+      {"g2", "polyphone", "“好”在“爱好”", "hao4", true},
+      {"g2", "polyphone", "“好”在“爱好”", "hao", false},
+      {"g2", "polyphone", "“好”在“爱好”", "hǎo", false},
+      {"g2", "polyphone", "“地”在“轻轻地”", "de", true},
+      {"g2", "polyphone", "“地”在“轻轻地”", "dì", false},
+      // Strokes are counted: the unit may be left out.
+      {"g1", "strokes", "“国”", "8 画", true},
+      {"g1", "strokes", "“国”", "8画", true},
+      {"g1", "strokes", "“国”", "8", true},
+      {"g1", "strokes", "“国”", "7", false},
+      // A radical or its name where it stands.
+      {"g1", "radical", "“打”", "扌", true},
+      {"g1", "radical", "“打”", "提手旁", true},
+      {"g1", "radical", "“打”", "木字旁", false},
+      {"g1", "radical", "“想”", "心字底", true},
+      {"g1", "radical", "“进”", "走之", true},
+      {"g1", "radical", "“地”", "提土旁", true},
+      // A pair of connectives, however its ellipses are typed.
+      {"g4", "conj", "天气很冷", "虽然……但是……", true},
+      {"g4", "conj", "天气很冷", "虽然...但是...", true},
+      {"g4", "conj", "天气很冷", "因为……所以……", false},
+      {"g10", "culture", "而立之年", "30岁", true},
+      {"g10", "culture", "而立之年", "三十岁", true},
+      {"g10", "culture", "而立之年", "四十岁", false},
+      {"g9", "xuci", "予独爱莲之出淤泥而不染", "取消句子独立性", true},
+      {"g9", "xuci", "予独爱莲之出淤泥而不染", "代词", false},
+      // Other common wordings of the same answer; a foreign name's dot may be left out.
+      {"g6", "xiehouyu", "黄鼠狼给鸡拜年", "不安好心", true},
+      {"g6", "xiehouyu", "黄鼠狼给鸡拜年", "没安好心", true},
+      {"g10", "wenyan", "金就砺则利", "接近", true},
+      {"g5", "book", "汤姆", "马克·吐温", true},
+      {"g5", "book", "汤姆", "马克吐温", true},
+  };
+  for (const auto& test : cases) {
+    QuizItem item = blankItem(fromRawProblem(drawnWith(typeOf(test.grade, test.type), test.part)));
+    EXPECT_EQ(gradeAnswer(item, test.typed).correct, test.right)
+        << test.part << " (" << item.answerKind << " " << item.answer << ") typed " << test.typed;
+  }
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 // their lists, the editions, and how pupils' typing is graded.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/answer_kind.h"
+#include "engine/forms.h"
 #include "engine/grading.h"
 #include "generators/english/english_generators.h"
 #include "generators/english/english_problems.h"
@@ -211,6 +215,96 @@ TEST(EnglishEngine, GradingOfTypedAnswers) {
     item.answer = c.answer;
     item.truth = c.answer;
     EXPECT_EQ(checkAnswer(item, c.typed), c.right) << c.answer << " / " << c.typed;
+  }
+}
+
+// Every type of every edition states what its answers are, a kind that reads
+// and is not plain text.
+TEST(EnglishKinds, EveryTypeStatesItsAnswerKind) {
+  for (const auto& edition : englishProblems().editions) {
+    for (const auto& grade : edition.grades) {
+      for (const auto& type : grade.types) {
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+          Random random(seed);
+          RawProblem problem = type.gen(random);
+          SCOPED_TRACE(edition.value + " " + grade.value + " " + type.key + ": " +
+                       problem.question);
+          auto spec = parseAnswerSpec(problem.answerKind);
+          ASSERT_TRUE(spec.has_value()) << problem.answerKind;
+          EXPECT_NE(spec->kind, AnswerKind::text);
+        }
+      }
+    }
+  }
+}
+
+// The first drawn problem whose question holds `part`.
+RawProblem drawnWith(const Generator& generator, const std::string& part) {
+  Random random(7);
+  for (int draw = 0; draw < 5000; ++draw) {
+    RawProblem problem = generator(random);
+    if (problem.question.find(part) != std::string::npos) return problem;
+  }
+  ADD_FAILURE() << "no question holds " << part;
+  return {};
+}
+
+// A type of the base registry, drawing as the quiz draws it.
+const Generator& typeOf(const std::string& grade, const std::string& key) {
+  for (const auto& entry : englishProblems().grades) {
+    if (entry.value != grade) continue;
+    for (const auto& type : entry.types) {
+      if (type.key == key) return type.gen;
+    }
+  }
+  throw std::runtime_error("no type " + grade + " " + key);
+}
+
+TEST(EnglishKinds, AnswersAreGradedByWhatTheyAre) {
+  struct Case {
+    std::string grade;
+    std::string type;
+    std::string part;  // of the question drawn
+    std::string typed;
+    bool right;
+  };
+  const std::vector<Case> cases = {
+      // Letter case is what is asked.
+      {"g1", "case", "字母 o 的大写", "O", true},
+      {"g1", "case", "字母 o 的大写", "o", false},
+      {"g1", "case", "字母 B 的小写", "b", true},
+      {"g1", "case", "字母 B 的小写", "B", false},
+      // A proper noun keeps its capital; a word opening the sentence does not need it.
+      {"g3", "translate", "“星期一”", "Monday", true},
+      {"g3", "translate", "“星期一”", "monday", false},
+      {"g11", "nonfinite", "(finish) his homework", "having finished", true},
+      {"g9", "tense", "(go) to school yesterday", "went.", true},
+      {"g9", "tense", "(go) to school yesterday", "goed", false},
+      // Any one sense of a meaning.
+      {"g2", "translate", "“brother”", "弟弟", true},
+      {"g2", "translate", "“brother”", "哥哥", true},
+      {"g2", "translate", "“brother”", "姐姐", false},
+      {"g9", "phrase", "look forward to", "期待", true},
+      {"g9", "phrase", "look forward to", "盼望，期待", true},
+      {"g9", "phrase", "look forward to", "放弃", false},
+      // A reply that says what the question's Chinese says, in full or short forms.
+      {"g8", "dialog", "Thank you for your help", "You are welcome.", true},
+      {"g8", "dialog", "Thank you for your help", "Not at all", true},
+      {"g8", "dialog", "Thank you for your help", "Good idea.", false},
+      {"g8", "dialog", "I have a bad cold", "I am sorry to hear that.", true},
+      {"g12", "dialog", "Good luck with your exam", "Thanks. The same to you.", true},
+      // The missing letters gap by gap, or the whole word.
+      {"g1", "spell", "b__k", "oo", true},
+      {"g1", "spell", "b__k", "book", true},
+      {"g1", "spell", "b__k", "o", false},
+      {"g2", "spell", "bl_ckb__rd", "a; oa", true},
+      {"g2", "spell", "bl_ckb__rd", "blackboard", true},
+      {"g2", "spell", "bl_ckb__rd", "oa; a", false},
+  };
+  for (const auto& test : cases) {
+    QuizItem item = blankItem(fromRawProblem(drawnWith(typeOf(test.grade, test.type), test.part)));
+    EXPECT_EQ(gradeAnswer(item, test.typed).correct, test.right)
+        << test.part << " (" << item.answerKind << " " << item.answer << ") typed " << test.typed;
   }
 }
 
