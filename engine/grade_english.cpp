@@ -87,6 +87,35 @@ std::vector<std::u32string> englishTokens(std::string_view text) {
   return written;
 }
 
+struct SentenceWord {
+  std::u32string word;
+  bool startsSentence;
+};
+
+bool isSentenceMark(const std::u32string& token) {
+  return token == U"." || token == U"!" || token == U"?";
+}
+
+bool isInnerMark(const std::u32string& token) {
+  return isSentenceMark(token) || token == U"," || token == U";";
+}
+
+// The words of an answer without the marks between them, each knowing
+// whether it opens a sentence.
+std::vector<SentenceWord> sentenceWords(const std::vector<std::u32string>& tokens) {
+  std::vector<SentenceWord> words;
+  bool start = true;
+  for (const auto& token : tokens) {
+    if (isInnerMark(token)) {
+      start = start || isSentenceMark(token);
+      continue;
+    }
+    words.push_back({token, start});
+    start = false;
+  }
+  return words;
+}
+
 std::u32string joined(const std::vector<std::u32string>& tokens) {
   std::u32string text;
   for (const auto& token : tokens) {
@@ -100,24 +129,37 @@ std::u32string joined(const std::vector<std::u32string>& tokens) {
 
 KindVerdict gradeEnglish(std::string_view user, std::string_view key, const AnswerSpec& spec) {
   if (containsCjkIdeograph(key)) return {KindOutcome::keyUnreadable};
-  std::u32string keyText = joined(englishTokens(key));
+  auto keyTokens = englishTokens(key);
+  std::u32string keyText = joined(keyTokens);
   if (std::none_of(keyText.begin(), keyText.end(),
                    [](char32_t c) { return u_isalpha(static_cast<UChar32>(c)) != 0; })) {
     return {KindOutcome::keyUnreadable};
   }
   if (isLongerThanAnAnswer(user)) return {};
-  std::u32string userText = joined(englishTokens(user));
-  if (userText == keyText) return {KindOutcome::right};
-  if (lowerCase(userText) != lowerCase(keyText) || userText.size() != keyText.size()) return {};
-  if (spec.form == "case") return {KindOutcome::wrong, "letterCase"};
-  // A capital the key has must be typed; a small letter may be a capital
-  // only where it starts the answer, as a sentence does.
-  bool first = true;
-  for (std::size_t i = 0; i < keyText.size(); ++i) {
-    if (!u_isalpha(static_cast<UChar32>(keyText[i]))) continue;
-    bool sentenceStart = first && !isUpper(keyText[i]);
-    first = false;
-    if (userText[i] != keyText[i] && !sentenceStart) return {KindOutcome::wrong, "letterCase"};
+  auto userTokens = englishTokens(user);
+  if (joined(userTokens) == keyText) return {KindOutcome::right};
+  // Inside a reply the marks between words carry no meaning a pupil is asked
+  // for ("Nice to meet you, too" = "Nice to meet you too"); a word that starts
+  // one of the key's sentences may take either case of its first letter.
+  std::vector<SentenceWord> keyWords = sentenceWords(keyTokens);
+  std::vector<SentenceWord> userWords = sentenceWords(userTokens);
+  if (keyWords.size() != userWords.size()) return {};
+  bool sameLetters = true;
+  for (std::size_t i = 0; i < keyWords.size(); ++i) {
+    sameLetters = sameLetters && lowerCase(keyWords[i].word) == lowerCase(userWords[i].word);
+  }
+  if (!sameLetters) return {};
+  for (std::size_t i = 0; i < keyWords.size(); ++i) {
+    const std::u32string& want = keyWords[i].word;
+    const std::u32string& typed = userWords[i].word;
+    if (typed == want) continue;
+    if (spec.form == "case") return {KindOutcome::wrong, "letterCase"};
+    bool firstLetterOnly = typed.substr(1) == want.substr(1);
+    // "I" is a capital wherever it stands.
+    bool freeStart = keyWords[i].startsSentence && want != U"I";
+    // A small letter of the key may be a capital where the answer starts.
+    bool answerStart = i == 0 && !isUpper(want.front());
+    if (!(firstLetterOnly && (freeStart || answerStart))) return {KindOutcome::wrong, "letterCase"};
   }
   return {KindOutcome::right};
 }

@@ -292,6 +292,9 @@ KindVerdict gradePinyin(std::string_view user, std::string_view key, const Answe
   if (!userReading) return {};
   bool sameLetters = userReading->letters == keyReading->letters;
   if (userReading->toned == 0) {
+    // A key without a tone mark is read in the neutral tone (轻轻地 de), which
+    // a toneless answer writes as it is.
+    if (keyReading->toned == 0 && sameLetters) return {KindOutcome::right};
     if (spec.form == "toned") return {KindOutcome::wrong, sameLetters ? "tone" : ""};
     // Where the reading, not the tone, is asked, a toneless answer is the
     // fill-in pinyin rule.
