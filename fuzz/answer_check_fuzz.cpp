@@ -1,5 +1,5 @@
 // Answer normalising and checking: the first line is the expected answer,
-// the rest the pupil's text.
+// the rest the pupil's text, graded by text and as each numeric kind.
 #include <string_view>
 
 #include "engine/forms.h"
@@ -15,6 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view user = split == std::string_view::npos ? "" : input.substr(split + 1);
   quillo::norm(user);
   quillo::checkAnswer(item, user);
+  // The same pair read as each kind that parses maths.
+  for (const char* kind : {"quantity", "percent", "number:fraction", "expression:factored",
+                           "expression:expanded", "solutions", "interval"}) {
+    item.answerKind = kind;
+    quillo::gradeAnswer(item, user);
+  }
+  item.answerKind.clear();
   quillo::numericDistractors(item.answer);
   quillo::pinyinToneDistractors(item.answer);
   quillo::lenTolerance(item.answer);

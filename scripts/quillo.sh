@@ -12,7 +12,7 @@ root=$(pwd)
 source "$root/scripts/serve_and_wait.sh"
 
 packages=(build-essential cmake ninja-build pkg-config clang-format
-  libicu-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libicu-dev libginac-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libbrotli-dev libcpp-httplib-dev libspdlog-dev
   libwebkit2gtk-4.1-dev libayatana-appindicator3-dev
   xvfb xauth dbus xdotool chromium poppler-utils imagemagick x11-utils libglib2.0-bin python3-gi
