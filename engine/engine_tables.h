@@ -27,4 +27,13 @@ struct GradingReason {
 };
 std::span<const GradingReason> GRADING_REASONS();
 
+// An English short form and the full words it stands for. "'s" reads as
+// "is", the reading school keys carry; "'d", "would" and "had" alike, has no
+// row.
+struct Contraction {
+  const char* shortForm;  // "don't"
+  const char* fullForm;   // "do not"
+};
+std::span<const Contraction> CONTRACTIONS();
+
 }  // namespace quillo

@@ -1,7 +1,8 @@
 // Grading a fill-in answer by what its key is: the pupil's text is read as
 // the key's kind and compared by meaning. One function per kind, each in one
 // place: the numeric kinds in grade_numbers.cpp, the worded kinds in
-// grade_words.cpp.
+// grade_words.cpp (term, list, labelled values), grade_formula_pinyin.cpp and
+// grade_english.cpp.
 #pragma once
 
 #include <string_view>
