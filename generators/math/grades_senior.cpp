@@ -57,7 +57,7 @@ RawProblem g10SetOps(Random& random) {
 RawProblem g10Domain(Random& random) {
   long long a = randInt(random, 1, 15);
   if (coin(random)) return {"f(x) = √(x - " + str(a) + ") 的定义域", "x ≥ " + str(a)};
-  return {"f(x) = 1/(x - " + str(a) + ") 的定义域", "x ≠ " + str(a)};
+  return {"f(x) = 1/(x - " + str(a) + ") 的定义域", "(-∞, " + str(a) + ") ∪ (" + str(a) + ", +∞)"};
 }
 
 RawProblem g10FuncEval(Random& random) {

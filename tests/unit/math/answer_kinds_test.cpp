@@ -10,6 +10,7 @@
 #include "engine/answer_kind.h"
 #include "engine/forms.h"
 #include "engine/grading.h"
+#include "engine/kind_grading.h"
 #include "generators/math/math_problems.h"
 #include "generators/math/math_tables.h"
 
@@ -37,6 +38,25 @@ TEST(AnswerKindsTest, EveryTypeOfEveryEditionStatesARealKind) {
           ASSERT_TRUE(spec.has_value()) << "unknown kind \"" << problem.answerKind << "\"";
           EXPECT_NE(spec->kind, AnswerKind::text);
         }
+      }
+    }
+  }
+}
+
+// A key that does not read as its own kind falls back to the text rules: a
+// fault of the generator that states the kind.
+TEST(AnswerKindsTest, EveryKeyReadsAsItsKind) {
+  for (const auto& grade : mathProblems().grades) {
+    for (const auto& type : grade.types) {
+      for (int seed = 1; seed <= SEEDS; ++seed) {
+        Random random(static_cast<std::uint64_t>(seed));
+        RawProblem problem = type.gen(random);
+        auto spec = parseAnswerSpec(problem.answerKind);
+        ASSERT_TRUE(spec.has_value()) << type.key;
+        KindVerdict verdict = gradeByKind(*spec, problem.answer, problem.answer, problem.orderFree);
+        EXPECT_EQ(verdict.outcome, KindOutcome::right)
+            << grade.value << " " << type.key << " [" << problem.answerKind << "] "
+            << problem.answer;
       }
     }
   }
@@ -109,6 +129,7 @@ struct GradingCase {
   std::vector<std::string> accepted;
   std::vector<std::string> right;
   std::vector<std::string> wrong;
+  bool orderFree = false;
 };
 
 // Keys of the shapes the maths generators write, with what a teacher marks
@@ -168,16 +189,16 @@ const std::vector<GradingCase>& gradingCases() {
       {"a domain", "interval", "x ≥ 3", {}, {"x ≥ 3", "x>=3", "[3, +∞)"}, {"x > 3", "(3, +∞)"}},
       {"a domain with a hole",
        "interval",
-       "x ≠ 3",
-       {},
-       {"x ≠ 3", "(-∞, 3) ∪ (3, +∞)"},
-       {"x = 3", "(-∞, 3]∪(3, +∞)"}},
+       "(-∞, 3) ∪ (3, +∞)",
+       {"x ≠ 3"},
+       {"(-∞,3)∪(3,+∞)", "(-∞, 3) 和 (3, +∞)", "x ≠ 3"},
+       {"x = 3", "(-∞, 3]∪(3, +∞)", "(3, +∞)"}},
       {"increasing intervals",
        "interval",
        "(-∞, -2) 和 (2, +∞)",
        {},
        {"(-∞, -2) 和 (2, +∞)", "(-∞,-2)∪(2,+∞)", "x < -2 或 x > 2"},
-       {"(-∞, -2] 和 [2, +∞)", "(-2, 2)"}},
+       {"(-∞, -2] 和 (2, +∞)", "(-2, 2)"}},
       {"chickens and rabbits",
        "labelled",
        "鸡 3 只，兔 11 只",
@@ -190,7 +211,8 @@ const std::vector<GradingCase>& gradingCases() {
        "{1, 3, 7}",
        {},
        {"{1, 3, 7}", "{7,1,3}", "1, 3, 7"},
-       {"{1, 3}", "{1, 3, 8}"}},
+       {"{1, 3}", "{1, 3, 8}"},
+       true},
       {"a remainder",
        "term",
        "5 余 2",
@@ -212,6 +234,7 @@ TEST(AnswerKindsTest, KeysAreGradedByWhatTheyAre) {
     item.answer = c.key;
     item.accepted = c.accepted;
     item.answerKind = c.answerKind;
+    item.orderFree = c.orderFree;
     for (const auto& typed : c.right) EXPECT_TRUE(gradeAnswer(item, typed).correct) << typed;
     for (const auto& typed : c.wrong) EXPECT_FALSE(gradeAnswer(item, typed).correct) << typed;
   }

@@ -767,7 +767,7 @@ std::vector<TypeCase> typeCases() {
          }
          if (std::regex_match(p.question, m,
                               std::regex("^f\\(x\\) = 1/\\(x - ([0-9]+)\\) 的定义域$"))) {
-           return expectEqual("x ≠ " + m[1].str(), p.answer);
+           return expectEqual("(-∞, " + m[1].str() + ") ∪ (" + m[1].str() + ", +∞)", p.answer);
          }
          return std::string("unreadable");
        }},
@@ -1289,7 +1289,7 @@ TEST(SecondaryAnswersTest, AcceptsTheFormsATeacherAccepts) {
       {"±6", {"±6", "+-6"}, {"6", "-6"}},
       {"(0.5, 0)", {"(1/2, 0)", "(0.5,0)"}, {"(2, 0)", "0.5"}},
       {"x ≥ 3", {"[3, +∞)", "{x | x ≥ 3}", "x >= 3"}, {"(3, +∞)", "x > 3", "3"}},
-      {"x ≠ 3", {"{x | x ≠ 3}", "(-∞, 3) ∪ (3, +∞)"}, {"x ≥ 3", "3"}},
+      {"(-∞, 3) ∪ (3, +∞)", {"x ≠ 3", "{x | x ≠ 3}", "(-∞,3)∪(3,+∞)"}, {"x ≥ 3", "3"}},
       {"{3, 7}", {"{3,7}"}, {"{3}", "{3, 7, 8}"}},
       {"√3/2", {"√3/2"}, {"√3", "3/2"}},
   };
