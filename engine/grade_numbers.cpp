@@ -130,7 +130,13 @@ bool isUnitCharacter(char32_t c) {
 bool isUnitTail(const std::u32string& unit) {
   if (unit.empty()) return true;
   if (!std::all_of(unit.begin(), unit.end(), isUnitCharacter)) return false;
-  if (isDigit(unit.front()) || unit.front() == U'/' || unit.front() == U'.') return false;
+  if (unit.front() == U'/' || unit.front() == U'.') return false;
+  // A digit is a unit's power (m2, m^3) or a further number ("5 余 2", "2 小时 30 分").
+  for (std::size_t i = 0; i < unit.size(); ++i) {
+    if (isDigit(unit[i]) && (i == 0 || !(isLatin(unit[i - 1]) || unit[i - 1] == U'^'))) {
+      return false;
+    }
+  }
   std::u32string key = unitKey(unit);
   bool latin = std::any_of(unit.begin(), unit.end(), isLatin);
   bool chinese = std::any_of(unit.begin(), unit.end(), isCjkIdeograph);
@@ -447,6 +453,21 @@ std::optional<Piece> readChain(MathsReader& reader, const std::u32string& text) 
   return std::nullopt;
 }
 
+Piece intersection(const Piece& a, const Piece& b) {
+  Piece out = a;
+  if (sameEnd(a.low, b.low)) {
+    out.low.closed = a.low.closed && b.low.closed;
+  } else if (placeOf(b.low) > placeOf(a.low)) {
+    out.low = b.low;
+  }
+  if (sameEnd(a.high, b.high)) {
+    out.high.closed = a.high.closed && b.high.closed;
+  } else if (placeOf(b.high) < placeOf(a.high)) {
+    out.high = b.high;
+  }
+  return out;
+}
+
 std::optional<std::vector<Piece>> readInequalities(MathsReader& reader,
                                                    const std::u32string& text) {
   std::vector<Piece> pieces;
@@ -455,9 +476,17 @@ std::optional<std::vector<Piece>> readInequalities(MathsReader& reader,
     std::u32string item = trimmed(current);
     current.clear();
     if (item.empty()) return true;
-    auto piece = readChain(reader, item);
-    if (!piece) return false;
-    pieces.push_back(*piece);
+    // "x>-1且x≤3": the chains joined by 且 hold together.
+    std::optional<Piece> both;
+    std::size_t start = 0;
+    while (start <= item.size()) {
+      std::size_t stop = std::min(item.find(U'且', start), item.size());
+      auto piece = readChain(reader, trimmed(item.substr(start, stop - start)));
+      if (!piece) return false;
+      both = both ? intersection(*both, *piece) : *piece;
+      start = stop + 1;
+    }
+    pieces.push_back(*both);
     return true;
   };
   for (char32_t c : text) {

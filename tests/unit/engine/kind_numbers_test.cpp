@@ -234,6 +234,8 @@ TEST(NumericKinds, IntervalsInEitherNotation) {
       {"-1<x≤3", "(-1,3]", true},
       {"-1<x≤3", "-1<x<=3", true},
       {"-1<x≤3", "3≥x>-1", true},
+      {"-1<x≤3", "x>-1且x≤3", true},
+      {"-1<x≤3", "x>-1且x<3", false, "bracket"},
       {"-1<x≤3", "[-1,3]", false, "bracket"},
       {"-1<x≤3", "(-1,2]", false},
       {"x≥2", "[2,+∞)", true},
