@@ -106,10 +106,12 @@ RawProblem g1AddSubStory(Random& random) {
   long long a = randInt(random, 3, 15);
   if (coin(random)) {
     long long b = randInt(random, 1, std::min(9LL, 20 - a));
-    return {fillWording(pick(random, addStoryWordings()), {a, b}), str(a + b)};
+    const Story& story = pick(random, addStoryWordings());
+    return {fillWording(story.wording, {a, b}), inStoryUnit(story, str(a + b))};
   }
   long long b = randInt(random, 1, a - 2);
-  return {fillWording(pick(random, subStoryWordings()), {a, b}), str(a - b)};
+  const Story& story = pick(random, subStoryWordings());
+  return {fillWording(story.wording, {a, b}), inStoryUnit(story, str(a - b))};
 }
 
 }  // namespace quillo::math

@@ -85,12 +85,14 @@ RawProblem g2MulDivStory(Random& random) {
     case Form::mul: {
       long long a = randInt(random, 2, 9);
       long long b = randInt(random, 2, 9);
-      return {fillWording(pick(random, mulStoryWordings()), {a, b}), str(a * b)};
+      const Story& story = pick(random, mulStoryWordings());
+      return {fillWording(story.wording, {a, b}), inStoryUnit(story, str(a * b))};
     }
     case Form::div: {
       long long b = randInt(random, 2, 9);
       long long a = randInt(random, 2, 9);
-      return {fillWording(pick(random, divStoryWordings()), {a * b, b}), str(a)};
+      const Story& story = pick(random, divStoryWordings());
+      return {fillWording(story.wording, {a * b, b}), inStoryUnit(story, str(a))};
     }
     case Form::mulAdd:
       break;
@@ -98,7 +100,8 @@ RawProblem g2MulDivStory(Random& random) {
   long long a = randInt(random, 2, 9);
   long long b = randInt(random, 2, 9);
   long long c = randInt(random, 1, 20);
-  return {fillWording(pick(random, mulAddStoryWordings()), {a, b, c}), str(a * b + c)};
+  const Story& story = pick(random, mulAddStoryWordings());
+  return {fillWording(story.wording, {a, b, c}), inStoryUnit(story, str(a * b + c))};
 }
 
 }  // namespace quillo::math

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "generators/math/answer_forms.h"
 #include "generators/math/math_generators.h"
 #include "generators/math/story_wordings.h"
 #include "generators/shared/numeric.h"
@@ -77,7 +78,7 @@ RawProblem g3DivRemainder(Random& random) {
   long long b = randInt(random, 2, 9);
   long long q = randInt(random, 2, 12);
   long long r = randInt(random, 1, b - 1);
-  return {str(b * q + r) + " ÷ " + str(b), str(q) + " 余 " + str(r)};
+  return {str(b * q + r) + " ÷ " + str(b), remainderAnswer(q, r)};
 }
 
 namespace {
@@ -102,12 +103,15 @@ RawProblem g3SameDenFraction(Random& random) {
   if (coin(random)) {
     long long m = randInt(random, 1, d - 1);
     long long n = randInt(random, 1, d - m);
-    return sameDenResult("计算：" + str(m) + "/" + str(d) + " + " + str(n) + "/" + str(d), m + n,
-                         d);
+    return sameDenResult(
+        "计算：" + str(m) + "/" + str(d) + " + " + str(n) + "/" + str(d) + formWording("fraction"),
+        m + n, d);
   }
   long long m = randInt(random, 2, d);
   long long n = randInt(random, 1, m - 1);
-  return sameDenResult("计算：" + str(m) + "/" + str(d) + " - " + str(n) + "/" + str(d), m - n, d);
+  return sameDenResult(
+      "计算：" + str(m) + "/" + str(d) + " - " + str(n) + "/" + str(d) + formWording("fraction"),
+      m - n, d);
 }
 
 RawProblem g3PerimeterArea(Random& random) {
@@ -165,7 +169,8 @@ RawProblem g3StepStory(Random& random) {
       long long a = randInt(random, 2, 9);
       long long b = randInt(random, 2, 9);
       long long pay = a * b + randInt(random, 1, 10);
-      return {fillWording(pick(random, changeStoryWordings()), {a, b, pay}), str(pay - a * b)};
+      const Story& story = pick(random, changeStoryWordings());
+      return {fillWording(story.wording, {a, b, pay}), inStoryUnit(story, str(pay - a * b))};
     }
     case Form::speed: {
       long long k = randInt(random, 2, 5);
@@ -173,7 +178,8 @@ RawProblem g3StepStory(Random& random) {
       // The asked amount of time differs from the given one, or the story states its answer.
       long long c = randInt(random, 2, 6);
       while (c == a) c = randInt(random, 2, 6);
-      return {fillWording(pick(random, rateStoryWordings()), {a, a * k, c}), str(k * c)};
+      const Story& story = pick(random, rateStoryWordings());
+      return {fillWording(story.wording, {a, a * k, c}), inStoryUnit(story, str(k * c))};
     }
     case Form::total:
       break;
@@ -181,7 +187,8 @@ RawProblem g3StepStory(Random& random) {
   long long a = randInt(random, 3, 12);
   long long b = randInt(random, 1, 8);
   long long c = randInt(random, 2, 5);
-  return {fillWording(pick(random, setPriceStoryWordings()), {a, b, c}), str((a + b) * c)};
+  const Story& story = pick(random, setPriceStoryWordings());
+  return {fillWording(story.wording, {a, b, c}), inStoryUnit(story, str((a + b) * c))};
 }
 
 }  // namespace quillo::math

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "generators/math/answer_forms.h"
 #include "generators/math/story_wordings.h"
 #include "generators/math/upper_primary_answers.h"
 #include "generators/math/upper_primary_generators.h"
@@ -25,7 +26,7 @@ RawProblem g4Div2Digit(Random& random) {
   long long q = randInt(random, 2, 9999 / b - 1);
   if (random.next() < 0.3) {
     long long r = randInt(random, 1, b - 1);
-    return {str(b * q + r) + " ÷ " + str(b), str(q) + " 余 " + str(r)};
+    return withAnswerKind({str(b * q + r) + " ÷ " + str(b), remainderAnswer(q, r)}, REMAINDER_KIND);
   }
   return {str(b * q) + " ÷ " + str(b), str(q)};
 }
@@ -123,12 +124,14 @@ RawProblem g4RouteWork(Random& random) {
     case Form::distance: {
       long long v = pick(random, {50LL, 60LL, 70LL, 80LL, 90LL});
       long long t = randInt(random, 2, 12);
-      return {fillWording(pick(random, upperPrimaryStories("distance")), {v, t}), str(v * t)};
+      const Story& story = pick(random, upperPrimaryStories("distance"));
+      return {fillWording(story.wording, {v, t}), inStoryUnit(story, str(v * t))};
     }
     case Form::speedTime: {
       long long v = pick(random, {50LL, 60LL, 80LL, 100LL, 120LL});
       long long t = randInt(random, 2, 10);
-      return {fillWording(pick(random, upperPrimaryStories("speedTime")), {v * t, v}), str(t)};
+      const Story& story = pick(random, upperPrimaryStories("speedTime"));
+      return {fillWording(story.wording, {v * t, v}), inStoryUnit(story, str(t))};
     }
     case Form::unitPrice:
       break;
@@ -138,8 +141,8 @@ RawProblem g4RouteWork(Random& random) {
   long long c = randInt(random, 2, 9);
   // Asking the price of the count already given would state the answer.
   while (c == n) c = randInt(random, 2, 9);
-  return {fillWording(pick(random, upperPrimaryStories("unitPrice")), {n, n * price, c}),
-          str(price * c)};
+  const Story& story = pick(random, upperPrimaryStories("unitPrice"));
+  return {fillWording(story.wording, {n, n * price, c}), inStoryUnit(story, str(price * c))};
 }
 
 }  // namespace quillo::math

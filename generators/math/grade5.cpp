@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "generators/math/answer_forms.h"
 #include "generators/math/story_wordings.h"
 #include "generators/math/upper_primary_answers.h"
 #include "generators/math/upper_primary_generators.h"
@@ -173,7 +174,8 @@ RawProblem g5FracDecimal(Random& random) {
   }
   long long den = pick(random, {2LL, 4LL, 5LL, 10LL, 20LL, 25LL, 50LL});
   long long num = randInt(random, 1, den - 1);
-  return {decStr(num * 100 / den, 100) + " 化成最简分数", fracStr(num, den)};
+  return withAnswerKind({decStr(num * 100 / den, 100) + " 化成最简分数", fracStr(num, den)},
+                        "number:fraction");
 }
 
 RawProblem g5FracStory(Random& random) {
@@ -187,8 +189,8 @@ RawProblem g5FracStory(Random& random) {
       // A story names its fraction in lowest terms ("1/2", not "2/4").
       while (gcd(c, d) != 1) c = randInt(random, 1, d - 1);
       long long a = d * k;
-      return {fillWording(pick(random, upperPrimaryStories("used")), {a, c, d}),
-              str(a - a * c / d)};
+      const Story& story = pick(random, upperPrimaryStories("used"));
+      return {fillWording(story.wording, {a, c, d}), inStoryUnit(story, str(a - a * c / d))};
     }
     case Form::read: {
       static const std::vector<std::pair<long long, long long>> PARTS = {{2, 4}, {3, 6}, {2, 5},
@@ -196,8 +198,8 @@ RawProblem g5FracStory(Random& random) {
       auto [n, m] = pick(random, PARTS);
       long long k = randInt(random, 1, 4);
       long long p = n * m * k;
-      return {fillWording(pick(random, upperPrimaryStories("read")), {p, n, m}),
-              str(p / n + p / m)};
+      const Story& story = pick(random, upperPrimaryStories("read"));
+      return {fillWording(story.wording, {p, n, m}), inStoryUnit(story, str(p / n + p / m))};
     }
     case Form::eq:
       break;
@@ -205,7 +207,8 @@ RawProblem g5FracStory(Random& random) {
   long long b = randInt(random, 3, 12);
   long long extra = randInt(random, 1, 2 * b - 1);
   long long x = 2 * b - extra;
-  return {fillWording(pick(random, upperPrimaryStories("twiceLess")), {x, extra}), str(b)};
+  const Story& story = pick(random, upperPrimaryStories("twiceLess"));
+  return {fillWording(story.wording, {x, extra}), inStoryUnit(story, str(b))};
 }
 
 }  // namespace quillo::math

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "generators/math/answer_forms.h"
 #include "generators/math/story_wordings.h"
 #include "generators/math/upper_primary_answers.h"
 #include "generators/math/upper_primary_generators.h"
@@ -107,7 +108,7 @@ RawProblem g6Percent(Random& random) {
     }
     case Form::dec2pct: {
       long long p = randInt(random, 5, 95);
-      return {decStr(p, 100) + " 化成百分数", str(p) + "%"};
+      return withAnswerKind({decStr(p, 100) + " 化成百分数", str(p) + "%"}, "percent");
     }
     case Form::pct2dec: {
       long long p = randInt(random, 5, 95);
@@ -117,7 +118,7 @@ RawProblem g6Percent(Random& random) {
       break;
   }
   long long p = pick(random, {20LL, 25LL, 40LL, 50LL, 60LL, 75LL, 80LL});
-  return {str(p) + "% 化成最简分数", fracStr(p, 100)};
+  return withAnswerKind({str(p) + "% 化成最简分数", fracStr(p, 100)}, "number:fraction");
 }
 
 RawProblem g6SimplifyRatio(Random& random) {
@@ -158,22 +159,22 @@ RawProblem g6PercentStory(Random& random) {
     case Form::discount: {
       long long price = pick(random, {20LL, 40LL, 60LL, 80LL, 100LL, 120LL});
       long long n = pick(random, {7LL, 8LL, 9LL});
-      return {fillWording(pick(random, upperPrimaryStories("discount")), {price, n}),
-              str(price * n / 10)};
+      const Story& story = pick(random, upperPrimaryStories("discount"));
+      return {fillWording(story.wording, {price, n}), inStoryUnit(story, str(price * n / 10))};
     }
     case Form::interest: {
       long long p = pick(random, {2LL, 3LL, 5LL});
       long long a = pick(random, {100LL, 200LL, 500LL, 1000LL, 2000LL});
-      return {fillWording(pick(random, upperPrimaryStories("interest")), {a, p}),
-              str(a + a * p / 100)};
+      const Story& story = pick(random, upperPrimaryStories("interest"));
+      return {fillWording(story.wording, {a, p}), inStoryUnit(story, str(a + a * p / 100))};
     }
     case Form::cylinder:
       break;
   }
   long long r = pick(random, {1LL, 2LL, 3LL, 4LL});
   long long h = pick(random, {2LL, 3LL, 5LL, 6LL, 8LL});
-  return {fillWording(pick(random, upperPrimaryStories("cylinder")), {r, h}),
-          decStr(314 * r * r * h, 100) + " cm³"};
+  const Story& story = pick(random, upperPrimaryStories("cylinder"));
+  return {fillWording(story.wording, {r, h}), inStoryUnit(story, decStr(314 * r * r * h, 100))};
 }
 
 }  // namespace quillo::math

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "generators/math/answer_forms.h"
 #include "generators/math/secondary_content.h"
 #include "generators/math/secondary_generators.h"
 #include "generators/shared/numeric.h"
@@ -89,8 +90,9 @@ RawProblem g7CombineTerms(Random& random) {
   // A coefficient of 1 is written as the bare letter, as textbooks do.
   std::string first = polyStr({{c1, symbol}});
   std::string second = polyStr({{c2, symbol}});
-  if (coin(random)) return {first + " + " + second, polyStr({{c1 + c2, symbol}})};
-  return {first + " - " + second, polyStr({{c1 - c2, symbol}})};
+  const std::string ask = formWording("combined");
+  if (coin(random)) return {ask + first + " + " + second, polyStr({{c1 + c2, symbol}})};
+  return {ask + first + " - " + second, polyStr({{c1 - c2, symbol}})};
 }
 
 RawProblem g7BracketSimplify(Random& random) {
@@ -98,7 +100,7 @@ RawProblem g7BracketSimplify(Random& random) {
   long long c = randInt(random, 2, 9);
   long long b = randInt(random, 1, 15);
   long long d = randInt(random, 1, 15);
-  std::string left = "(" + polyStr({{a, "x"}, {b, ""}}) + ")";
+  std::string left = formWording("simplified") + "(" + polyStr({{a, "x"}, {b, ""}}) + ")";
   if (coin(random)) {
     return {left + " + (" + polyStr({{c, "x"}, {-d, ""}}) + ")",
             polyStr({{a + c, "x"}, {b - d, ""}})};
@@ -130,22 +132,28 @@ RawProblem g7LinearApp(Random& random) {
       long long child = randInt(random, 8, 15);
       long long gap = randInt(random, 22, 32);
       long long elder = child + gap;
-      const auto& wording = pick(random, secondaryWordings("ageDouble"));
-      return {fillTexts(wording, {str(elder), str(child)}), str(elder - 2 * child)};
+      const Story& story = pick(random, secondaryWordings("ageDouble"));
+      RawProblem problem{fillTexts(story.wording, {str(elder), str(child)}),
+                         inStoryUnit(story, str(elder - 2 * child))};
+      // A span of years ("7 年") is offered among spans, not among the days
+      // and counts of the other stories.
+      problem.kind = "linearApp:years";
+      return problem;
     }
     case 1: {
       static const std::vector<std::pair<long long, long long>> PAIRS = {
           {6, 3}, {4, 12},  {6, 6},  {12, 4},  {10, 15}, {6, 30},
           {8, 8}, {12, 12}, {9, 18}, {20, 30}, {5, 20},  {3, 6}};
       auto [a, b] = pick(random, PAIRS);
-      const auto& wording = pick(random, secondaryWordings("workTogether"));
-      return {fillTexts(wording, {str(a), str(b)}), fracStr(a * b, a + b)};
+      const Story& story = pick(random, secondaryWordings("workTogether"));
+      return {fillTexts(story.wording, {str(a), str(b)}),
+              inStoryUnit(story, fracStr(a * b, a + b))};
     }
     default: {
       long long k = pick(random, {2LL, 3LL});
       long long b = randInt(random, 5, 20);
-      const auto& wording = pick(random, secondaryWordings("shareTimes"));
-      return {fillTexts(wording, {str((k + 1) * b), str(k)}), str(b)};
+      const Story& story = pick(random, secondaryWordings("shareTimes"));
+      return {fillTexts(story.wording, {str((k + 1) * b), str(k)}), inStoryUnit(story, str(b))};
     }
   }
 }
@@ -206,7 +214,7 @@ RawProblem g8PolyMul(Random& random) {
     a = randInt(random, -6, 6);
     b = randInt(random, -6, 6);
   }
-  return {linearFactor(a) + linearFactor(b), poly2Str(a + b, a * b)};
+  return {formWording("expanded") + linearFactor(a) + linearFactor(b), poly2Str(a + b, a * b)};
 }
 
 RawProblem g8Factorize(Random& random) {
@@ -216,7 +224,7 @@ RawProblem g8Factorize(Random& random) {
     a = randInt(random, -6, 6);
     b = randInt(random, -6, 6);
   }
-  return {poly2Str(a + b, a * b), linearFactor(a) + linearFactor(b)};
+  return {formWording("factored") + poly2Str(a + b, a * b), linearFactor(a) + linearFactor(b)};
 }
 
 RawProblem g8FactorCommon(Random& random) {
@@ -226,31 +234,34 @@ RawProblem g8FactorCommon(Random& random) {
   // the complete factorisation.
   long long q = randInt(random, 1, 15);
   while (gcd(p, q) != 1) q = randInt(random, 1, 15);
+  const std::string ask = formWording("factored");
   if (coin(random)) {
-    return {polyStr({{k * p, "x"}, {k * q, ""}}),
+    return {ask + polyStr({{k * p, "x"}, {k * q, ""}}),
             str(k) + "(" + polyStr({{p, "x"}, {q, ""}}) + ")"};
   }
-  return {polyStr({{k * p, "xy"}, {k * q, "x"}}),
+  return {ask + polyStr({{k * p, "xy"}, {k * q, "x"}}),
           str(k) + "x(" + polyStr({{p, "y"}, {q, ""}}) + ")"};
 }
 
 RawProblem g8FormulaFactor(Random& random) {
+  const std::string ask = formWording("factored");
   if (coin(random)) {
     long long k = randInt(random, 2, 9);
-    return {"x² - " + str(k * k), "(x + " + str(k) + ")(x - " + str(k) + ")"};
+    return {ask + "x² - " + str(k * k), "(x + " + str(k) + ")(x - " + str(k) + ")"};
   }
   long long k = randInt(random, 1, 9);
   bool plus = coin(random);
   long long b = 2 * k;
-  return {std::string("x² ") + (plus ? "+ " : "- ") + str(b) + "x + " + str(k * k),
+  return {ask + "x² " + (plus ? "+ " : "- ") + str(b) + "x + " + str(k * k),
           std::string("(x ") + (plus ? "+" : "-") + " " + str(k) + ")²"};
 }
 
 RawProblem g8SimplifyFracVar(Random& random) {
   long long k = randInt(random, 2, 9);
   long long m = randInt(random, 1, 9);
-  if (coin(random)) return {str(k * m) + "xy / " + str(k) + "x", polyStr({{m, "y"}})};
-  return {str(k * m) + "x² / " + str(k) + "x", polyStr({{m, "x"}})};
+  const std::string ask = formWording("reduced");
+  if (coin(random)) return {ask + str(k * m) + "xy / " + str(k) + "x", polyStr({{m, "y"}})};
+  return {ask + str(k * m) + "x² / " + str(k) + "x", polyStr({{m, "x"}})};
 }
 
 RawProblem g8SimplifyRadical(Random& random) {
@@ -322,16 +333,18 @@ RawProblem g8LinearSystem(Random& random) {
   if (coin(random)) {
     long long chickens = randInt(random, 3, 18);
     long long rabbits = randInt(random, 1, 12);
-    const auto& wording = pick(random, secondaryWordings("chickRabbit"));
-    return {fillTexts(wording, {str(chickens + rabbits), str(2 * chickens + 4 * rabbits)}),
-            "鸡 " + str(chickens) + " 只，兔 " + str(rabbits) + " 只"};
+    const Story& story = pick(random, secondaryWordings("chickRabbit"));
+    return withAnswerKind(
+        {fillTexts(story.wording, {str(chickens + rabbits), str(2 * chickens + 4 * rabbits)}),
+         "鸡 " + inStoryUnit(story, str(chickens)) + "，兔 " + inStoryUnit(story, str(rabbits))},
+        "labelled");
   }
   long long k = randInt(random, 1, 5);
   long long b = randInt(random, -5, 5);
   long long x1 = randInt(random, 1, 4);
   long long x2 = randInt(random, 6, 9);
-  const auto& wording = pick(random, secondaryWordings("linePoints"));
-  return {fillTexts(wording, {str(x1), str(k * x1 + b), str(x2), str(k * x2 + b)}), str(k)};
+  const Story& story = pick(random, secondaryWordings("linePoints"));
+  return {fillTexts(story.wording, {str(x1), str(k * x1 + b), str(x2), str(k * x2 + b)}), str(k)};
 }
 
 // Grade 9
@@ -425,24 +438,25 @@ RawProblem g9QuadApp(Random& random) {
   switch (randInt(random, 0, 2)) {
     case 0: {
       long long v = pick(random, {10LL, 20LL, 25LL, 30LL, 40LL});
-      const auto& wording = pick(random, secondaryWordings("throwUp"));
+      const Story& story = pick(random, secondaryWordings("throwUp"));
       // -5t² + vt = 0 at t = v / 5 besides the start.
-      return {fillTexts(wording, {str(v)}), fracStr(v, 5)};
+      return {fillTexts(story.wording, {str(v)}), inStoryUnit(story, fracStr(v, 5))};
     }
     case 1: {
       long long percent = pick(random, {10LL, 20LL, 50LL});
       long long start = pick(random, {100LL, 200LL, 400LL});
-      const auto& wording = pick(random, secondaryWordings("growth"));
+      const Story& story = pick(random, secondaryWordings("growth"));
       long long scaled = start * (100 + percent) * (100 + percent);
-      return {fillTexts(wording, {str(start), str(percent)}), fracStr(scaled, 10000)};
+      return {fillTexts(story.wording, {str(start), str(percent)}),
+              inStoryUnit(story, fracStr(scaled, 10000))};
     }
     default: {
       static const std::vector<std::array<long long, 3>> SALES = {
           {40, 60, 9}, {50, 80, 8}, {30, 50, 7}, {80, 120, 9}, {60, 100, 7}, {25, 40, 8}};
       auto [cost, list, tenths] = pick(random, SALES);
-      const auto& wording = pick(random, secondaryWordings("discount"));
-      return {fillTexts(wording, {str(cost), str(list), str(tenths)}),
-              fracStr(list * tenths - 10 * cost, 10)};
+      const Story& story = pick(random, secondaryWordings("discount"));
+      return {fillTexts(story.wording, {str(cost), str(list), str(tenths)}),
+              inStoryUnit(story, fracStr(list * tenths - 10 * cost, 10))};
     }
   }
 }

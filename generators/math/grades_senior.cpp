@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "generators/math/answer_forms.h"
 #include "generators/math/secondary_content.h"
 #include "generators/math/secondary_generators.h"
 #include "generators/shared/numeric.h"
@@ -56,7 +57,7 @@ RawProblem g10SetOps(Random& random) {
 RawProblem g10Domain(Random& random) {
   long long a = randInt(random, 1, 15);
   if (coin(random)) return {"f(x) = √(x - " + str(a) + ") 的定义域", "x ≥ " + str(a)};
-  return {"f(x) = 1/(x - " + str(a) + ") 的定义域", "x ≠ " + str(a)};
+  return {"f(x) = 1/(x - " + str(a) + ") 的定义域", "(-∞, " + str(a) + ") ∪ (" + str(a) + ", +∞)"};
 }
 
 RawProblem g10FuncEval(Random& random) {
@@ -134,15 +135,17 @@ RawProblem g10FuncApp(Random& random) {
     long long c = randInt(random, 1, 10);
     long long k = randInt(random, 1, 5);
     long long t = randInt(random, 1, 5);
-    const auto& wording = pick(random, secondaryWordings("compose"));
+    const Story& story = pick(random, secondaryWordings("compose"));
     long long g = t + k;
-    return {fillTexts(wording, {polyStr({{a, "x²"}, {b, "x"}, {c, ""}}), str(k), str(t)}),
+    return {fillTexts(story.wording, {polyStr({{a, "x²"}, {b, "x"}, {c, ""}}), str(k), str(t)}),
             str(a * g * g + b * g + c)};
   }
   long long a = pick(random, {1LL, 2LL, 3LL, 5LL});
   int n = static_cast<int>(randInt(random, 2, 6));
-  const auto& wording = pick(random, secondaryWordings("bacteria"));
-  return {fillTexts(wording, {str(a), str(2 * n)}), str(a * power(2, n))};
+  const Story& story = pick(random, secondaryWordings("bacteria"));
+  return withAnswerKind(
+      {fillTexts(story.wording, {str(a), str(2 * n)}), inStoryUnit(story, str(a * power(2, n)))},
+      "quantity");
 }
 
 // Grade 11
@@ -259,16 +262,17 @@ RawProblem g11SeqApp(Random& random) {
 RawProblem g11DerivativeApp(Random& random) {
   if (coin(random)) {
     long long a = randInt(random, 1, 8);
-    const auto& wording = pick(random, secondaryWordings("tangentLine"));
+    const Story& story = pick(random, secondaryWordings("tangentLine"));
     // The tangent of y = x² at (a, a²) has slope 2a: y = 2ax − a².
-    return {fillTexts(wording, {str(a), str(a * a)}),
-            "y = " + polyStr({{2 * a, "x"}, {-a * a, ""}})};
+    return withAnswerKind({fillTexts(story.wording, {str(a), str(a * a)}),
+                           "y = " + polyStr({{2 * a, "x"}, {-a * a, ""}})},
+                          "expression");
   }
   long long k = pick(random, {3LL, 12LL, 27LL, 48LL});
   long long r = *exactRoot(k / 3, 2);
-  const auto& wording = pick(random, secondaryWordings("increasing"));
+  const Story& story = pick(random, secondaryWordings("increasing"));
   // f'(x) = 3x² − k > 0 for |x| > r: two separate intervals, not one union.
-  return {fillTexts(wording, {str(k)}), "(-∞, -" + str(r) + ") 和 (" + str(r) + ", +∞)"};
+  return {fillTexts(story.wording, {str(k)}), "(-∞, -" + str(r) + ") 和 (" + str(r) + ", +∞)"};
 }
 
 // Grade 12
@@ -308,7 +312,9 @@ RawProblem g12SeqMid(Random& random) {
   long long k = pick(random, {1LL, 2LL, 3LL, 5LL});
   long long a = randInt(random, 1, 6);
   long long product = a * k * 4 * a * k;
-  return {str(a * k) + " 和 " + str(4 * a * k) + " 的等比中项", "±" + str(*exactRoot(product, 2))};
+  return withAnswerKind(
+      {str(a * k) + " 和 " + str(4 * a * k) + " 的等比中项", "±" + str(*exactRoot(product, 2))},
+      "solutions");
 }
 
 RawProblem g12LogChain(Random& random) {
@@ -334,8 +340,12 @@ RawProblem g12GeoAnalytic(Random& random) {
     long long p = pick(random, {2LL, 4LL, 8LL, 16LL});
     // y² = px has focus (p/4, 0) and directrix x = -p/4; p/4 in tenths.
     std::string quarter = decStr(10 * p / 4, 10);
-    if (coin(random)) return {"抛物线 y² = " + str(p) + "x 的焦点坐标", "(" + quarter + ", 0)"};
-    return {"抛物线 y² = " + str(p) + "x 的准线方程", "x = -" + quarter};
+    if (coin(random)) {
+      return withAnswerKind({"抛物线 y² = " + str(p) + "x 的焦点坐标", "(" + quarter + ", 0)"},
+                            "labelled");
+    }
+    return withAnswerKind({"抛物线 y² = " + str(p) + "x 的准线方程", "x = -" + quarter},
+                          "solutions");
   }
   auto [a, b] = pick(random, {std::pair{5LL, 3LL}, std::pair{4LL, 3LL}, std::pair{13LL, 5LL},
                               std::pair{10LL, 8LL}, std::pair{6LL, 4LL}});
@@ -345,8 +355,8 @@ RawProblem g12GeoAnalytic(Random& random) {
 RawProblem g12StatApp(Random& random) {
   long long n = pick(random, {4LL, 5LL, 6LL, 8LL, 10LL});
   long long pTenths = pick(random, {5LL, 2LL, 4LL, 1LL});
-  const auto& wording = pick(random, secondaryWordings("binomialMean"));
-  return {fillTexts(wording, {str(n), decStr(pTenths, 10)}), decStr(n * pTenths, 10)};
+  const Story& story = pick(random, secondaryWordings("binomialMean"));
+  return {fillTexts(story.wording, {str(n), decStr(pTenths, 10)}), decStr(n * pTenths, 10)};
 }
 
 }  // namespace quillo::math

@@ -8,15 +8,26 @@
 namespace quillo::math {
 
 // A word-problem sentence; "{}" marks each inserted value. `kind` names the
-// list it belongs to (see story_wordings.h).
+// list it belongs to (see story_wordings.h); `unit` is the unit its question
+// counts the answer in, empty where it asks a bare number.
 struct StoryWording {
   const char* kind;
   const char* wording;
+  const char* unit;
 };
 
 std::span<const StoryWording> STORY_WORDINGS();
 // The sentences of the grade 4 to 6 story types (see upper_primary_stories.h).
 std::span<const StoryWording> UPPER_PRIMARY_STORIES();
+
+// The words a question uses to say which form its answer takes ("分解因式：",
+// "（用分数表示）"); `form` names the row for the code (see answer_forms.h).
+struct AnswerFormWording {
+  const char* form;
+  const char* wording;
+};
+
+std::span<const AnswerFormWording> ANSWER_FORMS();
 
 // The editions besides "pep" and the grades they teach otherwise.
 std::span<const EditionRow> EDITIONS();

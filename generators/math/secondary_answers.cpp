@@ -39,7 +39,7 @@ std::vector<std::string> acceptedForms(const std::string& answer) {
   static const std::regex PLUS_MINUS("±([0-9]+)");
   static const std::regex POINT("\\(" + NUMBER + ", 0\\)");
   static const std::regex AT_LEAST("x ≥ " + NUMBER);
-  static const std::regex EXCEPT("x ≠ " + NUMBER);
+  static const std::regex EXCEPT("\\(-∞, " + NUMBER + "\\) ∪ \\(" + NUMBER + ", \\+∞\\)");
 
   if (std::regex_match(answer, m, ROOT)) {
     forms.push_back(m[1]);
@@ -82,9 +82,9 @@ std::vector<std::string> acceptedForms(const std::string& answer) {
   } else if (std::regex_match(answer, m, AT_LEAST)) {
     const std::string a = m[1];
     forms = {"x >= " + a, "[" + a + ", +∞)", "{x | x ≥ " + a + "}"};
-  } else if (std::regex_match(answer, m, EXCEPT)) {
+  } else if (std::regex_match(answer, m, EXCEPT) && m[1] == m[2]) {
     const std::string a = m[1];
-    forms = {"x != " + a, "{x | x ≠ " + a + "}", "(-∞, " + a + ") ∪ (" + a + ", +∞)"};
+    forms = {"x ≠ " + a, "x != " + a, "{x | x ≠ " + a + "}"};
   }
   return forms;
 }

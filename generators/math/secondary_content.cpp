@@ -5,13 +5,15 @@
 
 namespace quillo::math {
 
-const std::vector<std::string>& secondaryWordings(const std::string& kind) {
-  static const std::map<std::string, std::vector<std::string>> byKind = [] {
-    std::map<std::string, std::vector<std::string>> lists;
-    for (const auto& row : SECONDARY_STORY_WORDINGS()) lists[row.kind].emplace_back(row.wording);
+const std::vector<Story>& secondaryWordings(const std::string& kind) {
+  static const std::map<std::string, std::vector<Story>> byKind = [] {
+    std::map<std::string, std::vector<Story>> lists;
+    for (const auto& row : SECONDARY_STORY_WORDINGS()) {
+      lists[row.kind].push_back({row.wording, row.unit});
+    }
     return lists;
   }();
-  static const std::vector<std::string> none;
+  static const std::vector<Story> none;
   auto it = byKind.find(kind);
   return it == byKind.end() ? none : it->second;
 }

@@ -10,15 +10,16 @@
 
 #include "engine/random.h"
 #include "generators/math/math_tables.h"
+#include "generators/math/story_wordings.h"
 
 namespace quillo::math {
 
-// The secondary word-problem sentences of one kind, in table order. Values,
-// in order, per kind:
+// The secondary word-problem sentences of one kind, in table order, each with
+// the unit its answer is counted in. Values, in order, per kind:
 //   ageDouble (elder's age, child's age) → years until the elder is twice as old
-//   workTogether (days of A, days of B) → days together
+//   workTogether (time of A, time of B) → the time together
 //   shareTimes (total, times) → the smaller share
-//   chickRabbit (heads, feet) → "鸡 c 只，兔 r 只"
+//   chickRabbit (heads, feet) → "鸡 c 只，兔 r 只", counted in the unit
 //   linePoints (x₁, y₁, x₂, y₂) → the slope k
 //   throwUp (v in h = -5t² + vt) → the landing time
 //   growth (this year's value, yearly % growth) → the value in two years
@@ -28,7 +29,7 @@ namespace quillo::math {
 //   tangentLine (a, a²) → the tangent of y = x² there
 //   increasing (k in x³ − kx) → the increasing intervals
 //   binomialMean (n, p) → E(X) of B(n, p)
-const std::vector<std::string>& secondaryWordings(const std::string& kind);
+const std::vector<Story>& secondaryWordings(const std::string& kind);
 
 // The rows of SECONDARY_TRIG_BASIC() whose angle is acute, in table order:
 // grade 9 drills these only; 0° and 90° come in grade 10.

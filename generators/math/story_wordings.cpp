@@ -9,53 +9,53 @@ namespace quillo::math {
 namespace {
 
 // The wordings of one kind, in table order.
-std::vector<std::string> wordingsOf(std::string_view kind) {
-  std::vector<std::string> wordings;
+std::vector<Story> wordingsOf(std::string_view kind) {
+  std::vector<Story> wordings;
   for (const auto& row : STORY_WORDINGS()) {
-    if (kind == row.kind) wordings.emplace_back(row.wording);
+    if (kind == row.kind) wordings.push_back({row.wording, row.unit});
   }
   return wordings;
 }
 
 }  // namespace
 
-const std::vector<std::string>& addStoryWordings() {
-  static const std::vector<std::string> wordings = wordingsOf("add");
+const std::vector<Story>& addStoryWordings() {
+  static const std::vector<Story> wordings = wordingsOf("add");
   return wordings;
 }
 
-const std::vector<std::string>& subStoryWordings() {
-  static const std::vector<std::string> wordings = wordingsOf("sub");
+const std::vector<Story>& subStoryWordings() {
+  static const std::vector<Story> wordings = wordingsOf("sub");
   return wordings;
 }
 
-const std::vector<std::string>& mulStoryWordings() {
-  static const std::vector<std::string> wordings = wordingsOf("mul");
+const std::vector<Story>& mulStoryWordings() {
+  static const std::vector<Story> wordings = wordingsOf("mul");
   return wordings;
 }
 
-const std::vector<std::string>& divStoryWordings() {
-  static const std::vector<std::string> wordings = wordingsOf("div");
+const std::vector<Story>& divStoryWordings() {
+  static const std::vector<Story> wordings = wordingsOf("div");
   return wordings;
 }
 
-const std::vector<std::string>& mulAddStoryWordings() {
-  static const std::vector<std::string> wordings = wordingsOf("mulAdd");
+const std::vector<Story>& mulAddStoryWordings() {
+  static const std::vector<Story> wordings = wordingsOf("mulAdd");
   return wordings;
 }
 
-const std::vector<std::string>& changeStoryWordings() {
-  static const std::vector<std::string> wordings = wordingsOf("change");
+const std::vector<Story>& changeStoryWordings() {
+  static const std::vector<Story> wordings = wordingsOf("change");
   return wordings;
 }
 
-const std::vector<std::string>& rateStoryWordings() {
-  static const std::vector<std::string> wordings = wordingsOf("rate");
+const std::vector<Story>& rateStoryWordings() {
+  static const std::vector<Story> wordings = wordingsOf("rate");
   return wordings;
 }
 
-const std::vector<std::string>& setPriceStoryWordings() {
-  static const std::vector<std::string> wordings = wordingsOf("setPrice");
+const std::vector<Story>& setPriceStoryWordings() {
+  static const std::vector<Story> wordings = wordingsOf("setPrice");
   return wordings;
 }
 
@@ -71,6 +71,10 @@ std::string fillWording(const std::string& wording, std::initializer_list<long l
   }
   out.append(wording, pos, std::string::npos);
   return out;
+}
+
+std::string inStoryUnit(const Story& story, const std::string& value) {
+  return story.unit.empty() ? value : value + " " + story.unit;
 }
 
 }  // namespace quillo::math

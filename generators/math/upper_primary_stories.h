@@ -3,13 +3,15 @@
 // in the same order (see tables/upper_primary_stories.tsv).
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "generators/math/story_wordings.h"
+
 namespace quillo::math {
 
-// The sentences of one kind, in table order; empty for an unknown kind.
+// The sentences of one kind, in table order, each with the unit its answer
+// is counted in; empty for an unknown kind.
 //   distance   speed (米/分), minutes; answer the distance in 米
 //   speedTime  distance (千米), speed (千米/时); answer the hours
 //   unitPrice  count, total price, new count; answer the new price
@@ -18,7 +20,7 @@ namespace quillo::math {
 //   twiceLess  x, less; answer b with 2b − less = x
 //   discount   price, tenths (折); answer the price after the discount
 //   interest   principal, yearly rate in %; answer principal with interest
-//   cylinder   radius, height in cm; answer the volume with π as 3.14
-const std::vector<std::string>& upperPrimaryStories(std::string_view kind);
+//   cylinder   radius, height in cm; answer the volume in cm³ with π as 3.14
+const std::vector<Story>& upperPrimaryStories(std::string_view kind);
 
 }  // namespace quillo::math

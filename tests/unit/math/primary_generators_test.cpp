@@ -346,7 +346,7 @@ TEST(PrimaryGeneratorsTest, UnitConversions) {
 }
 
 TEST(PrimaryGeneratorsTest, SameDenominatorFractionsInLowestTerms) {
-  static const std::regex QUESTION(R"(计算：(\d+)/(\d+) ([+-]) (\d+)/(\d+))");
+  static const std::regex QUESTION(R"(计算：(\d+)/(\d+) ([+-]) (\d+)/(\d+)（用分数表示）)");
   static const std::regex FRACTION(R"((\d+)(?:/(\d+))?)");
   for (const auto& problem : draw(g3SameDenFraction)) {
     SCOPED_TRACE(problem.question + " → " + problem.answer);
@@ -431,7 +431,7 @@ std::optional<std::vector<long long>> matchWording(const std::string& wording,
 using Values = const std::vector<long long>&;
 
 struct StoryKind {
-  const std::vector<std::string>* wordings;
+  const std::vector<Story>* wordings;
   // The answer recomputed from the inserted values, with range checks.
   std::function<long long(Values)> solve;
 };
@@ -442,21 +442,21 @@ void checkStories(Generator gen, const std::vector<StoryKind>& kinds) {
     SCOPED_TRACE(problem.question);
     int matches = 0;
     for (const auto& kind : kinds) {
-      for (const auto& wording : *kind.wordings) {
-        auto values = matchWording(wording, problem.question);
+      for (const auto& story : *kind.wordings) {
+        auto values = matchWording(story.wording, problem.question);
         if (!values) continue;
         ++matches;
-        ++uses[wording];
+        ++uses[story.wording];
         long long answer = kind.solve(*values);
-        EXPECT_EQ(problem.answer, std::to_string(answer));
+        EXPECT_EQ(problem.answer, std::to_string(answer) + " " + story.unit);
         EXPECT_GE(answer, 1);
       }
     }
     EXPECT_EQ(matches, 1);
   }
   for (const auto& kind : kinds) {
-    for (const auto& wording : *kind.wordings)
-      EXPECT_GT(uses[wording], 0) << "never used: " << wording;
+    for (const auto& story : *kind.wordings)
+      EXPECT_GT(uses[story.wording], 0) << "never used: " << story.wording;
   }
 }
 
@@ -536,7 +536,7 @@ TEST(PrimaryGeneratorsTest, TwoStepStories) {
 
 TEST(PrimaryGeneratorsTest, WordingsAreWellFormedSentences) {
   struct List {
-    const std::vector<std::string>& wordings;
+    const std::vector<Story>& wordings;
     std::size_t size;
     std::size_t values;
   };
@@ -548,7 +548,8 @@ TEST(PrimaryGeneratorsTest, WordingsAreWellFormedSentences) {
   std::set<std::string> seen;
   for (const auto& list : lists) {
     EXPECT_EQ(list.wordings.size(), list.size);
-    for (const auto& wording : list.wordings) {
+    for (const auto& story : list.wordings) {
+      const std::string& wording = story.wording;
       SCOPED_TRACE(wording);
       EXPECT_TRUE(seen.insert(wording).second) << "repeated";
       EXPECT_TRUE(wording.ends_with("？"));

@@ -302,6 +302,32 @@ std::string expectValue(double expected, const std::string& answer) {
   return std::abs(*actual - expected) < 1e-9 ? "" : "value differs";
 }
 
+// The polynomial a factorising question asks about, its lead taken off.
+std::string factorised(const std::string& question) {
+  const std::string lead = "分解因式：";
+  return question.starts_with(lead) ? question.substr(lead.size()) : "";
+}
+
+// The unit the story sentence of this kind that wrote the question counts its
+// answer in; "?" when no sentence of the kind wrote it.
+std::string storyUnitOf(const std::string& kind, const std::string& question) {
+  for (const auto& story : secondaryWordings(kind)) {
+    std::string pattern;
+    for (std::size_t i = 0; i < story.wording.size(); ++i) {
+      if (story.wording.compare(i, 2, "{}") == 0) {
+        pattern += ".+?";
+        ++i;
+      } else if (std::string("()[]{}.*+?^$|\\").find(story.wording[i]) != std::string::npos) {
+        pattern += std::string("\\") + story.wording[i];
+      } else {
+        pattern += story.wording[i];
+      }
+    }
+    if (std::regex_match(question, std::regex(pattern))) return story.unit;
+  }
+  return "?";
+}
+
 std::string bareExpression(const RawProblem& p) {
   auto value = evaluate(p.question);
   if (!value) return "question unreadable";
@@ -423,7 +449,7 @@ std::vector<TypeCase> typeCases() {
       {"g7", "combineTerms", g7CombineTerms,
        [](const RawProblem& p) -> std::string {
          std::smatch m;
-         if (!std::regex_match(p.question, m, std::regex("^(.+) ([+-]) (.+)$")))
+         if (!std::regex_match(p.question, m, std::regex("^合并同类项：(.+) ([+-]) (.+)$")))
            return std::string("unreadable");
          auto left = parsePoly(m[1]), right = parsePoly(m[3]);
          if (!left || !right || left->size() != 1 || right->size() != 1 ||
@@ -437,7 +463,7 @@ std::vector<TypeCase> typeCases() {
       {"g7", "bracketSimplify", g7BracketSimplify,
        [](const RawProblem& p) -> std::string {
          std::smatch m;
-         if (!std::regex_match(p.question, m, std::regex("^\\((.+)\\) ([+-]) \\((.+)\\)$"))) {
+         if (!std::regex_match(p.question, m, std::regex("^化简：\\((.+)\\) ([+-]) \\((.+)\\)$"))) {
            return std::string("unreadable");
          }
          auto left = parsePoly(m[1]), right = parsePoly(m[3]);
@@ -474,17 +500,23 @@ std::vector<TypeCase> typeCases() {
            // elder + y = 2 (child + y), and the elder is an adult parent.
            double years = n[0] - 2 * n[1];
            if (years <= 0 || n[0] - n[1] < 20) return std::string("impossible ages");
-           return expectEqual(std::to_string(static_cast<long long>(years)), p.answer);
+           return expectEqual(std::to_string(static_cast<long long>(years)) + " " +
+                                  storyUnitOf("ageDouble", p.question),
+                              p.answer);
          }
          if (p.question.find("单") != std::string::npos) {
            // Rates 1/a + 1/b per day; the time together must be whole.
            long long a = static_cast<long long>(n[0]), b = static_cast<long long>(n[1]);
            if ((a * b) % (a + b) != 0) return std::string("not whole");
-           return expectEqual(std::to_string(a * b / (a + b)), p.answer);
+           return expectEqual(
+               std::to_string(a * b / (a + b)) + " " + storyUnitOf("workTogether", p.question),
+               p.answer);
          }
          long long total = static_cast<long long>(n[0]), times = static_cast<long long>(n[1]);
          if (total % (times + 1) != 0) return std::string("not whole");
-         return expectEqual(std::to_string(total / (times + 1)), p.answer);
+         return expectEqual(
+             std::to_string(total / (times + 1)) + " " + storyUnitOf("shareTimes", p.question),
+             p.answer);
        }},
       {"g7", "rationalMixed", g7RationalMixed,
        [](const RawProblem& p) -> std::string {
@@ -498,8 +530,9 @@ std::vector<TypeCase> typeCases() {
       {"g8", "polyMul", g8PolyMul,
        [](const RawProblem& p) -> std::string {
          std::smatch m;
-         if (!std::regex_match(p.question, m,
-                               std::regex("^\\(x ([+-]) ([1-9])\\)\\(x ([+-]) ([1-9])\\)$"))) {
+         if (!std::regex_match(
+                 p.question, m,
+                 std::regex("^计算：\\(x ([+-]) ([1-9])\\)\\(x ([+-]) ([1-9])\\)$"))) {
            return std::string("unreadable");
          }
          return expectPoly(multiply(linear(m[1], m[2]), linear(m[3], m[4])), p.answer);
@@ -512,7 +545,7 @@ std::vector<TypeCase> typeCases() {
            return std::string("answer unreadable");
          }
          if (m[1] == m[3] && m[2] == m[4]) return std::string("a perfect square");
-         auto question = parsePoly(p.question);
+         auto question = parsePoly(factorised(p.question));
          if (!question || !question->contains("x")) return std::string("no middle term");
          return multiply(linear(m[1], m[2]), linear(m[3], m[4])) == *question ? ""
                                                                               : "factors differ";
@@ -529,7 +562,7 @@ std::vector<TypeCase> typeCases() {
          if (std::gcd(a, b) != 1) return std::string("common factor not taken out whole");
          Poly expanded = m[2].str().empty() ? Poly{{"x", k * a}, {"", k * b}}
                                             : Poly{{"xy", k * a}, {"x", k * b}};
-         return expectPoly(expanded, p.question);
+         return expectPoly(expanded, factorised(p.question));
        }},
       {"g8", "formulaFactor", g8FormulaFactor,
        [](const RawProblem& p) -> std::string {
@@ -544,12 +577,12 @@ std::vector<TypeCase> typeCases() {
          } else {
            return std::string("answer unreadable");
          }
-         return expectPoly(expanded, p.question);
+         return expectPoly(expanded, factorised(p.question));
        }},
       {"g8", "simplifyFracVar", g8SimplifyFracVar,
        [](const RawProblem& p) -> std::string {
          std::smatch m;
-         if (!std::regex_match(p.question, m, std::regex("^([0-9]+)(xy|x²) / ([0-9]+)x$"))) {
+         if (!std::regex_match(p.question, m, std::regex("^约分：([0-9]+)(xy|x²) / ([0-9]+)x$"))) {
            return std::string("unreadable");
          }
          long long num = std::stoll(m[1]), den = std::stoll(m[3]);
@@ -689,15 +722,21 @@ std::vector<TypeCase> typeCases() {
          if (std::regex_search(p.question, m, std::regex("-5t² \\+ ([0-9]+)t"))) {
            // h(t) = t(v − 5t) is 0 again at t = v / 5.
            double v = std::stod(m[1]);
-           return expectEqual(std::to_string(static_cast<long long>(v / 5)), p.answer);
+           return expectEqual(std::to_string(static_cast<long long>(v / 5)) + " " +
+                                  storyUnitOf("throwUp", p.question),
+                              p.answer);
          }
          if (p.question.find("%") != std::string::npos) {
            double value = n[0] * (1 + n[1] / 100) * (1 + n[1] / 100);
-           return expectEqual(std::to_string(std::llround(value)), p.answer);
+           return expectEqual(
+               std::to_string(std::llround(value)) + " " + storyUnitOf("growth", p.question),
+               p.answer);
          }
          double profit = n[1] * n[2] / 10 - n[0];
          if (profit <= 0) return std::string("no profit");
-         return expectEqual(std::to_string(std::llround(profit)), p.answer);
+         return expectEqual(
+             std::to_string(std::llround(profit)) + " " + storyUnitOf("discount", p.question),
+             p.answer);
        }},
       {"g10", "setOps", g10SetOps,
        [](const RawProblem& p) -> std::string {
@@ -728,7 +767,7 @@ std::vector<TypeCase> typeCases() {
          }
          if (std::regex_match(p.question, m,
                               std::regex("^f\\(x\\) = 1/\\(x - ([0-9]+)\\) 的定义域$"))) {
-           return expectEqual("x ≠ " + m[1].str(), p.answer);
+           return expectEqual("(-∞, " + m[1].str() + ") ∪ (" + m[1].str() + ", +∞)", p.answer);
          }
          return std::string("unreadable");
        }},
@@ -811,7 +850,9 @@ std::vector<TypeCase> typeCases() {
          }
          auto n = numbersIn(p.question);
          double start = n[n.size() - 2], hours = n.back();
-         return expectEqual(std::to_string(std::llround(start * std::pow(2, hours / 2))), p.answer);
+         return expectEqual(std::to_string(std::llround(start * std::pow(2, hours / 2))) + " " +
+                                storyUnitOf("bacteria", p.question),
+                            p.answer);
        }},
       {"g11", "arithSeq", g11ArithmeticSeq,
        [](const RawProblem& p) -> std::string {
@@ -1215,7 +1256,8 @@ TEST(SecondaryContentTest, EveryWordingKindHasItsVarietyAndSlots) {
   for (const auto& [kind, shape] : kinds) {
     const auto& wordings = secondaryWordings(kind);
     EXPECT_EQ(wordings.size(), shape.first) << kind;
-    for (const auto& wording : wordings) {
+    for (const auto& story : wordings) {
+      const std::string& wording = story.wording;
       std::size_t slots = 0;
       for (std::size_t at = wording.find("{}"); at != std::string::npos;
            at = wording.find("{}", at + 2))
@@ -1247,7 +1289,7 @@ TEST(SecondaryAnswersTest, AcceptsTheFormsATeacherAccepts) {
       {"±6", {"±6", "+-6"}, {"6", "-6"}},
       {"(0.5, 0)", {"(1/2, 0)", "(0.5,0)"}, {"(2, 0)", "0.5"}},
       {"x ≥ 3", {"[3, +∞)", "{x | x ≥ 3}", "x >= 3"}, {"(3, +∞)", "x > 3", "3"}},
-      {"x ≠ 3", {"{x | x ≠ 3}", "(-∞, 3) ∪ (3, +∞)"}, {"x ≥ 3", "3"}},
+      {"(-∞, 3) ∪ (3, +∞)", {"x ≠ 3", "{x | x ≠ 3}", "(-∞,3)∪(3,+∞)"}, {"x ≥ 3", "3"}},
       {"{3, 7}", {"{3,7}"}, {"{3}", "{3, 7, 8}"}},
       {"√3/2", {"√3/2"}, {"√3", "3/2"}},
   };
@@ -1304,9 +1346,14 @@ TEST(MathEditionsTest, EditionsRearrangeOnlyThePlannedGrades) {
     for (const auto& g : e.grades) {
       for (const auto& type : g.types) {
         if (type.key == "unit" && (g.value == "g2" || g.value == "g3")) {
-          const auto* function = type.gen.target<RawProblem (*)(Random&)>();
-          ASSERT_NE(function, nullptr) << e.value << " " << g.value;
-          EXPECT_EQ(*function, g.value == "g2" ? &g2Unit : &g3Unit3) << e.value << " " << g.value;
+          // The registry wraps a generator to stamp its answer kind, so the
+          // draws are compared, not the functions.
+          Random drawn(5);
+          Random own(5);
+          RawProblem problem = type.gen(drawn);
+          RawProblem expected = g.value == "g2" ? g2Unit(own) : g3Unit3(own);
+          EXPECT_EQ(problem.question, expected.question) << e.value << " " << g.value;
+          EXPECT_EQ(problem.answer, expected.answer) << e.value << " " << g.value;
         }
       }
     }

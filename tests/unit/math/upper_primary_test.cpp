@@ -300,7 +300,8 @@ const std::vector<std::regex>& storyPatterns(const std::string& kind) {
   static std::map<std::string, std::vector<std::regex>> cache;
   auto& patterns = cache[kind];
   if (!patterns.empty()) return patterns;
-  for (const auto& wording : upperPrimaryStories(kind)) {
+  for (const auto& story : upperPrimaryStories(kind)) {
+    const std::string& wording = story.wording;
     std::string pattern;
     for (std::size_t i = 0; i < wording.size(); ++i) {
       if (wording.compare(i, 2, "{}") == 0) {
@@ -317,27 +318,35 @@ const std::vector<std::regex>& storyPatterns(const std::string& kind) {
   return patterns;
 }
 
+struct StoryMatch {
+  std::vector<long long> values;
+  const Story* story;
+};
+
 // The values a story sentence of this kind inserted, when the question is one.
-std::optional<std::vector<long long>> storyValues(const std::string& kind,
-                                                  const std::string& question) {
-  for (const auto& pattern : storyPatterns(kind)) {
+std::optional<StoryMatch> storyValues(const std::string& kind, const std::string& question) {
+  const auto& patterns = storyPatterns(kind);
+  for (std::size_t p = 0; p < patterns.size(); ++p) {
     std::smatch match;
-    if (std::regex_match(question, match, pattern)) {
+    if (std::regex_match(question, match, patterns[p])) {
       std::vector<long long> values;
       for (std::size_t i = 1; i < match.size(); ++i) values.push_back(integer(match[i]));
-      return values;
+      return StoryMatch{values, &upperPrimaryStories(kind)[p]};
     }
   }
   return std::nullopt;
 }
 
-// The story kinds each type draws from; the answer follows from the values.
+// The story kinds each type draws from; the answer follows from the values,
+// counted in the unit of the sentence's question.
 std::optional<std::string> storyAnswer(
     const std::vector<std::pair<std::string, std::function<std::string(std::vector<long long>)>>>&
         kinds,
     const std::string& question) {
   for (const auto& [kind, answer] : kinds) {
-    if (auto values = storyValues(kind, question)) return answer(*values);
+    if (auto match = storyValues(kind, question)) {
+      return answer(match->values) + " " + match->story->unit;
+    }
   }
   return std::nullopt;
 }
@@ -510,7 +519,7 @@ TEST(UpperPrimaryTest, WordedQuestionsAnswerWhatTheyAsk) {
                }},
               {"cylinder",
                [](Values v) {
-                 return decimal(Rational::of(314, 100) * Rational::of(v[0] * v[0] * v[1])) + " cm³";
+                 return decimal(Rational::of(314, 100) * Rational::of(v[0] * v[0] * v[1]));
                }}},
              q);
        }},
