@@ -156,7 +156,8 @@ KindVerdict gradeEnglish(std::string_view user, std::string_view key, const Answ
     if (spec.form == "case") return {KindOutcome::wrong, "letterCase"};
     bool firstLetterOnly = typed.substr(1) == want.substr(1);
     // "I" is a capital wherever it stands.
-    bool freeStart = keyWords[i].startsSentence && want != U"I";
+    // A one-word key's capital is the word's own (Monday, O), not a sentence's.
+    bool freeStart = keyWords[i].startsSentence && want != U"I" && keyWords.size() > 1;
     // A small letter of the key may be a capital where the answer starts.
     bool answerStart = i == 0 && !isUpper(want.front());
     if (!(firstLetterOnly && (freeStart || answerStart))) return {KindOutcome::wrong, "letterCase"};

@@ -107,7 +107,12 @@ std::vector<std::u32string> splitAtSeparators(const std::u32string& text) {
 
 // The part of normCodePoints a list reads: separators as typed, case folded.
 std::u32string listText(std::string_view text) {
-  return normCodePoints(foldTyped(text));
+  std::u32string list = normCodePoints(foldTyped(text));
+  // Set braces around the whole list are notation, not part of an item.
+  if (list.size() >= 2 && list.front() == U'{' && list.back() == U'}') {
+    list = normCodePoints(list.substr(1, list.size() - 2));
+  }
+  return list;
 }
 
 // The words that join two items inside a part: "公平和效率".

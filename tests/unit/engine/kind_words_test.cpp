@@ -219,6 +219,9 @@ TEST(ListKind, ItemsInAnyOrderUnlessTheOrderIsAsked) {
   expectVerdicts("list",
                  {
                      {"公平和效率", "公平和效率", true},
+                     {"{1, 3, 7}", "{7,1,3}", true},
+                     {"{1, 3, 7}", "1, 3, 7", true},
+                     {"{1, 3, 7}", "{1, 3}", false, "count"},
                      {"公平和效率", "效率和公平", true},
                      {"公平和效率", "效率、公平", true},
                      {"公平和效率", "效率 公平", true},
