@@ -48,5 +48,40 @@ void CheckAnswer(benchmark::State& state) {
 }
 BENCHMARK(CheckAnswer);
 
+// One answer of each kind, read and compared by meaning: the algebra of the
+// numeric kinds is the costly part.
+void CheckAnswerByKind(benchmark::State& state) {
+  struct Case {
+    const char* kind;
+    const char* answer;
+    const char* user;
+  };
+  const Case cases[] = {
+      {"quantity", "1.26×10⁵ J", "126000"},
+      {"percent", "12%", "12.0%"},
+      {"number", "2√6", "2sqrt6"},
+      {"expression:factored", "(x − 3)²", "(x-3)^2"},
+      {"solutions", "x₁ = 0，x₂ = 6", "x=6或x=0"},
+      {"interval", "(−∞, −1) ∪ (1, +∞)", "x<-1或x>1"},
+      {"labelled", "鸡 3 只，兔 11 只", "兔11只，鸡3只"},
+      {"formula", "H₂SO₄", "H2SO4"},
+      {"pinyin:toned", "hào", "hao4"},
+      {"english", "don't", "do not"},
+      {"term", "倒像（上下左右颠倒）", "倒像"},
+      {"list", "广州、厦门、福州、宁波、上海", "上海、宁波、福州、厦门、广州"},
+  };
+  QuizItem item;
+  item.type = "blank";
+  for (auto _ : state) {
+    for (const auto& c : cases) {
+      item.answerKind = c.kind;
+      item.answer = c.answer;
+      benchmark::DoNotOptimize(checkAnswer(item, c.user));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(std::size(cases)));
+}
+BENCHMARK(CheckAnswerByKind);
+
 }  // namespace
 }  // namespace quillo
