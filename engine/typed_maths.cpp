@@ -514,13 +514,6 @@ ex canonicalRadicals(const ex& value) {
 
 }  // namespace
 
-// CLN, under GiNaC, allocates its global tables once at load and keeps them:
-// no leak a sanitizer build should fail on.
-extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libcln.so\n";
-}
-
 std::mutex& mathsLock() {
   static std::mutex lock;
   return lock;

@@ -58,6 +58,10 @@ check_format() {
   }
 }
 
+# Leaks the sanitizer builds ignore: allocations of libraries we link, made
+# once at load and kept (scripts/lsan.supp says which and why).
+lsan_options="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+
 build() {  # build DIR [cmake options...]
   local dir=$1
   shift
@@ -79,7 +83,8 @@ case "${1:-}" in
     build "$root/build-sanitize" -DQUILLO_WERROR=ON -DQUILLO_SANITIZE=ON -DQUILLO_BENCH=OFF -DQUILLO_SHELL=OFF \
       -DCMAKE_BUILD_TYPE=Debug
     (cd "$root/build-sanitize" &&
-      ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure)
+      ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="$lsan_options" \
+        ctest --output-on-failure)
     "$root/tests/e2e/run.sh" "$root/build/cli/quillo-cli"
     # Content tables checked against independent datasets, one folder per area.
     for check in "$root"/tests/content/*/run.sh; do
@@ -109,6 +114,7 @@ case "${1:-}" in
       -DQUILLO_BENCH=OFF -DQUILLO_SHELL=OFF
     # New inputs go to build-fuzz/corpus/NAME beside the saved ones; a crash
     # leaves its input as build-fuzz/fuzz_NAME-crash-* and stops the run.
+    export LSAN_OPTIONS="$lsan_options"
     for target in $(awk '!/^#/ && NF {print $1}' "$root/fuzz/targets.txt"); do
       mkdir -p "$root/build-fuzz/corpus/$target"
       "$root/build-fuzz/fuzz/fuzz_$target" -max_total_time="${2:-60}" -timeout=10 -rss_limit_mb=4096 \
