@@ -34,16 +34,16 @@ constexpr std::array<std::pair<AnswerKind, std::string_view>, 6> FORMS{{
 
 }  // namespace
 
-std::optional<AnswerSpec> parseAnswerSpec(std::string_view text) {
-  if (text.empty()) return AnswerSpec{};
+std::optional<StatedKind> parseStatedKind(std::string_view text) {
+  if (text.empty()) return StatedKind{};
   std::string_view name = text.substr(0, text.find(':'));
   std::string_view form =
       name.size() < text.size() ? text.substr(name.size() + 1) : std::string_view{};
   for (const auto& [kind, kindName] : KIND_NAMES) {
     if (kindName != name) continue;
-    if (form.empty()) return AnswerSpec{kind, {}};
+    if (form.empty()) return StatedKind{kind, {}};
     for (const auto& [formKind, formName] : FORMS) {
-      if (formKind == kind && formName == form) return AnswerSpec{kind, std::string(form)};
+      if (formKind == kind && formName == form) return StatedKind{kind, std::string(form)};
     }
     return std::nullopt;
   }

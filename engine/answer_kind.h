@@ -33,14 +33,14 @@ enum class AnswerKind {
 //   pinyin:toned        the tones are what is asked (多音字, 注音)
 //   english:case        letter case is what is asked (大写/小写 forms)
 //   list:ordered        the order is part of the answer
-struct AnswerSpec {
+struct StatedKind {
   AnswerKind kind = AnswerKind::text;
   std::string form;
 };
 
-// The spec a kind text names, or nothing for an unknown kind or form. The
+// What a kind text states, or nothing for an unknown kind or form. The
 // empty text is the text kind.
-std::optional<AnswerSpec> parseAnswerSpec(std::string_view text);
+std::optional<StatedKind> parseStatedKind(std::string_view text);
 
 std::string_view answerKindName(AnswerKind kind);
 

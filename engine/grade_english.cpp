@@ -127,7 +127,7 @@ std::u32string joined(const std::vector<std::u32string>& tokens) {
 
 }  // namespace
 
-KindVerdict gradeEnglish(std::string_view user, std::string_view key, const AnswerSpec& spec) {
+KindVerdict gradeEnglish(std::string_view user, std::string_view key, const StatedKind& stated) {
   if (containsCjkIdeograph(key)) return {KindOutcome::keyUnreadable};
   auto keyTokens = englishTokens(key);
   std::u32string keyText = joined(keyTokens);
@@ -153,7 +153,7 @@ KindVerdict gradeEnglish(std::string_view user, std::string_view key, const Answ
     const std::u32string& want = keyWords[i].word;
     const std::u32string& typed = userWords[i].word;
     if (typed == want) continue;
-    if (spec.form == "case") return {KindOutcome::wrong, "letterCase"};
+    if (stated.form == "case") return {KindOutcome::wrong, "letterCase"};
     bool firstLetterOnly = typed.substr(1) == want.substr(1);
     // "I" is a capital wherever it stands.
     // A one-word key's capital is the word's own (Monday, O), not a sentence's.

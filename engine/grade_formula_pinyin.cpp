@@ -284,7 +284,7 @@ KindVerdict gradeFormula(std::string_view user, std::string_view key) {
   return {};
 }
 
-KindVerdict gradePinyin(std::string_view user, std::string_view key, const AnswerSpec& spec) {
+KindVerdict gradePinyin(std::string_view user, std::string_view key, const StatedKind& stated) {
   auto keyReading = readPinyin(key, false);
   if (!keyReading) return {KindOutcome::keyUnreadable};
   if (isLongerThanAnAnswer(user)) return {};
@@ -295,7 +295,7 @@ KindVerdict gradePinyin(std::string_view user, std::string_view key, const Answe
     // A key without a tone mark is read in the neutral tone (轻轻地 de), which
     // a toneless answer writes as it is.
     if (keyReading->toned == 0 && sameLetters) return {KindOutcome::right};
-    if (spec.form == "toned") return {KindOutcome::wrong, sameLetters ? "tone" : ""};
+    if (stated.form == "toned") return {KindOutcome::wrong, sameLetters ? "tone" : ""};
     // Where the reading, not the tone, is asked, a toneless answer is the
     // fill-in pinyin rule.
     return {looseLatin(toUtf8(userReading->letters)) == looseLatin(key) ? KindOutcome::right

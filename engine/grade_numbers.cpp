@@ -588,7 +588,7 @@ KindVerdict gradePercent(std::string_view user, std::string_view key) {
   return sameNumber ? wrongBecause("percent") : WRONG;
 }
 
-KindVerdict gradeNumber(std::string_view user, std::string_view key, const AnswerSpec& spec) {
+KindVerdict gradeNumber(std::string_view user, std::string_view key, const StatedKind& stated) {
   std::lock_guard lock(mathsLock());
   MathsReader reader(Letters::numberOnly);
   auto keyText = prepared(key);
@@ -599,14 +599,14 @@ KindVerdict gradeNumber(std::string_view user, std::string_view key, const Answe
   if (!userText) return WRONG;
   auto given = reader.read(withoutLabel(*userText));
   if (!given || !sameValue(given->value, expected->value)) return WRONG;
-  if (spec.form == "fraction" && given->decimal && !expected->decimal) {
+  if (stated.form == "fraction" && given->decimal && !expected->decimal) {
     return wrongBecause("fraction");
   }
   if (given->unsimplified && !expected->unsimplified) return wrongBecause("simplify");
   return RIGHT;
 }
 
-KindVerdict gradeExpression(std::string_view user, std::string_view key, const AnswerSpec& spec) {
+KindVerdict gradeExpression(std::string_view user, std::string_view key, const StatedKind& stated) {
   std::lock_guard lock(mathsLock());
   MathsReader reader(Letters::variables);
   auto keyText = prepared(key);
@@ -617,12 +617,12 @@ KindVerdict gradeExpression(std::string_view user, std::string_view key, const A
   if (!userText) return WRONG;
   auto given = reader.read(withoutLabel(*userText));
   if (!given || !sameValue(given->value, expected->value)) return WRONG;
-  if (spec.form == "factored" && !isFullyFactored(*given)) {
+  if (stated.form == "factored" && !isFullyFactored(*given)) {
     // A key the check itself would refuse asks only for a product.
     bool product = given->factors.size() > 1 || GiNaC::is_a<GiNaC::power>(given->value);
     if (isFullyFactored(*expected) || !product) return wrongBecause("factored");
   }
-  if (spec.form == "expanded" && given->bracketedSum && !expected->bracketedSum) {
+  if (stated.form == "expanded" && given->bracketedSum && !expected->bracketedSum) {
     return wrongBecause("expanded");
   }
   return RIGHT;

@@ -271,7 +271,7 @@ bool sameValue(const std::u32string& user, const std::u32string& key) {
   std::string userText = toUtf8(user);
   std::string keyText = toUtf8(key);
   KindVerdict quantity = gradeQuantity(userText, keyText);
-  KindVerdict number = gradeNumber(userText, keyText, AnswerSpec{AnswerKind::number, {}});
+  KindVerdict number = gradeNumber(userText, keyText, StatedKind{AnswerKind::number, {}});
   if (quantity.outcome == KindOutcome::right || number.outcome == KindOutcome::right) return true;
   if (quantity.outcome == KindOutcome::wrong || number.outcome == KindOutcome::wrong) return false;
   return isCorrect(userText, keyText);
@@ -292,7 +292,7 @@ KindVerdict gradeTerm(std::string_view user, std::string_view key) {
   return {right ? KindOutcome::right : KindOutcome::wrong};
 }
 
-KindVerdict gradeList(std::string_view user, std::string_view key, const AnswerSpec& spec,
+KindVerdict gradeList(std::string_view user, std::string_view key, const StatedKind& stated,
                       bool orderFree) {
   std::vector<KeyItem> items;
   for (const auto& item : keyItems(key)) {
@@ -307,7 +307,7 @@ KindVerdict gradeList(std::string_view user, std::string_view key, const AnswerS
     found.insert(found.end(), partItems.begin(), partItems.end());
   }
   if (found.empty()) return {};
-  return compareItems(found, items.size(), spec.form == "ordered" && !orderFree);
+  return compareItems(found, items.size(), stated.form == "ordered" && !orderFree);
 }
 
 KindVerdict gradeLabelled(std::string_view user, std::string_view key, bool orderFree) {

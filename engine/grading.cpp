@@ -402,13 +402,13 @@ Verdict gradeAnswer(const QuizItem& item, std::string_view user) {
   std::string normalized = norm(user);
   if (normalized.empty()) return {};
   if (item.type == "choice" || item.type == "judge") return {normalized == norm(item.answer), {}};
-  auto spec = parseAnswerSpec(item.answerKind);
+  auto stated = parseStatedKind(item.answerKind);
   std::string_view reason;
   std::vector<std::string_view> keys{item.answer};
   keys.insert(keys.end(), item.accepted.begin(), item.accepted.end());
   for (std::string_view key : keys) {
     KindVerdict verdict{KindOutcome::keyUnreadable};
-    if (spec) verdict = gradeByKind(*spec, user, key, item.orderFree);
+    if (stated) verdict = gradeByKind(*stated, user, key, item.orderFree);
     if (verdict.outcome == KindOutcome::keyUnreadable) {
       if (isCorrectByText(item, user, key)) return {true, {}};
       continue;

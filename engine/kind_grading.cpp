@@ -4,17 +4,17 @@
 
 namespace quillo {
 
-KindVerdict gradeByKind(const AnswerSpec& spec, std::string_view user, std::string_view key,
+KindVerdict gradeByKind(const StatedKind& stated, std::string_view user, std::string_view key,
                         bool orderFree) {
-  switch (spec.kind) {
+  switch (stated.kind) {
     case AnswerKind::quantity:
       return gradeQuantity(user, key);
     case AnswerKind::percent:
       return gradePercent(user, key);
     case AnswerKind::number:
-      return gradeNumber(user, key, spec);
+      return gradeNumber(user, key, stated);
     case AnswerKind::expression:
-      return gradeExpression(user, key, spec);
+      return gradeExpression(user, key, stated);
     case AnswerKind::solutions:
       return gradeSolutions(user, key);
     case AnswerKind::interval:
@@ -24,13 +24,13 @@ KindVerdict gradeByKind(const AnswerSpec& spec, std::string_view user, std::stri
     case AnswerKind::formula:
       return gradeFormula(user, key);
     case AnswerKind::pinyin:
-      return gradePinyin(user, key, spec);
+      return gradePinyin(user, key, stated);
     case AnswerKind::english:
-      return gradeEnglish(user, key, spec);
+      return gradeEnglish(user, key, stated);
     case AnswerKind::term:
       return gradeTerm(user, key);
     case AnswerKind::list:
-      return gradeList(user, key, spec, orderFree);
+      return gradeList(user, key, stated, orderFree);
     case AnswerKind::text:
       break;
   }

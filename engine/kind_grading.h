@@ -28,22 +28,22 @@ struct KindVerdict {
 
 // `orderFree` is the item's flag: a list or labelled answer whose items may
 // come in any order.
-KindVerdict gradeByKind(const AnswerSpec& spec, std::string_view user, std::string_view key,
+KindVerdict gradeByKind(const StatedKind& stated, std::string_view user, std::string_view key,
                         bool orderFree);
 
 // The per-kind readers behind gradeByKind.
 KindVerdict gradeQuantity(std::string_view user, std::string_view key);
 KindVerdict gradePercent(std::string_view user, std::string_view key);
-KindVerdict gradeNumber(std::string_view user, std::string_view key, const AnswerSpec& spec);
-KindVerdict gradeExpression(std::string_view user, std::string_view key, const AnswerSpec& spec);
+KindVerdict gradeNumber(std::string_view user, std::string_view key, const StatedKind& stated);
+KindVerdict gradeExpression(std::string_view user, std::string_view key, const StatedKind& stated);
 KindVerdict gradeSolutions(std::string_view user, std::string_view key);
 KindVerdict gradeInterval(std::string_view user, std::string_view key);
 KindVerdict gradeLabelled(std::string_view user, std::string_view key, bool orderFree);
 KindVerdict gradeFormula(std::string_view user, std::string_view key);
-KindVerdict gradePinyin(std::string_view user, std::string_view key, const AnswerSpec& spec);
-KindVerdict gradeEnglish(std::string_view user, std::string_view key, const AnswerSpec& spec);
+KindVerdict gradePinyin(std::string_view user, std::string_view key, const StatedKind& stated);
+KindVerdict gradeEnglish(std::string_view user, std::string_view key, const StatedKind& stated);
 KindVerdict gradeTerm(std::string_view user, std::string_view key);
-KindVerdict gradeList(std::string_view user, std::string_view key, const AnswerSpec& spec,
+KindVerdict gradeList(std::string_view user, std::string_view key, const StatedKind& stated,
                       bool orderFree);
 
 // The words a pupil reads for a reason key; empty for an unknown key.

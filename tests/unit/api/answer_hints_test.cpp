@@ -18,7 +18,7 @@ TEST(AnswerHints, EachRowNamesAKindAndItsBandsDoNotOverlap) {
   std::map<std::string, std::set<int>> claimed;
   for (const auto& row : ANSWER_HINTS()) {
     SCOPED_TRACE(std::string(row.kind) + " g" + std::to_string(row.from));
-    EXPECT_TRUE(parseAnswerSpec(row.kind).has_value());
+    EXPECT_TRUE(parseStatedKind(row.kind).has_value());
     EXPECT_LE(row.from, row.to);
     for (int grade = row.from; grade <= row.to; ++grade) {
       EXPECT_TRUE(claimed[row.kind].insert(grade).second) << "g" << grade << " twice";

@@ -280,8 +280,8 @@ TEST(LabelledKind, LabelsInAnyOrderBareValuesInTheKeysOrder) {
 // Keys that do not read as their kind leave the item to the text rules, so
 // nothing is graded worse than before.
 TEST(WordedKinds, KeysThatDoNotReadAsTheKindAreReported) {
-  const AnswerSpec pinyin{AnswerKind::pinyin, {}};
-  const AnswerSpec english{AnswerKind::english, {}};
+  const StatedKind pinyin{AnswerKind::pinyin, {}};
+  const StatedKind english{AnswerKind::english, {}};
   EXPECT_EQ(gradeFormula("CuO", "氧化铜").outcome, KindOutcome::keyUnreadable);
   EXPECT_EQ(gradePinyin("hao4", "hao4", pinyin).outcome, KindOutcome::keyUnreadable);
   EXPECT_EQ(gradePinyin("hao", "好", pinyin).outcome, KindOutcome::keyUnreadable);
@@ -298,9 +298,9 @@ TEST(WordedKinds, LongPastesAreWrongAndQuick) {
   for (int i = 0; i < 4000; ++i) paste += i % 2 ? "和" : "a";
   std::string pinyin;
   for (int i = 0; i < 4000; ++i) pinyin += "hao4 ";
-  const AnswerSpec list{AnswerKind::list, {}};
-  const AnswerSpec pinyinKind{AnswerKind::pinyin, {}};
-  const AnswerSpec english{AnswerKind::english, {}};
+  const StatedKind list{AnswerKind::list, {}};
+  const StatedKind pinyinKind{AnswerKind::pinyin, {}};
+  const StatedKind english{AnswerKind::english, {}};
   EXPECT_EQ(gradeList(paste, "公平和效率", list, false).outcome, KindOutcome::wrong);
   EXPECT_EQ(gradeTerm(paste, "倒像").outcome, KindOutcome::wrong);
   EXPECT_EQ(gradeFormula(paste, "CuO").outcome, KindOutcome::wrong);

@@ -229,9 +229,9 @@ TEST(EnglishKinds, EveryTypeStatesItsAnswerKind) {
           RawProblem problem = type.gen(random);
           SCOPED_TRACE(edition.value + " " + grade.value + " " + type.key + ": " +
                        problem.question);
-          auto spec = parseAnswerSpec(problem.answerKind);
-          ASSERT_TRUE(spec.has_value()) << problem.answerKind;
-          EXPECT_NE(spec->kind, AnswerKind::text);
+          auto stated = parseStatedKind(problem.answerKind);
+          ASSERT_TRUE(stated.has_value()) << problem.answerKind;
+          EXPECT_NE(stated->kind, AnswerKind::text);
         }
       }
     }

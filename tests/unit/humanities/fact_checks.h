@@ -86,8 +86,8 @@ inline bool asksAnOrder(const std::string& question) {
 
 // Whether the kind's reader reads a key at all; one it cannot read is graded
 // by the old text rules, a fault in the table.
-inline bool readsAsItsKind(const AnswerSpec& spec, std::string_view key, bool orderFree) {
-  return gradeByKind(spec, key, key, orderFree).outcome != KindOutcome::keyUnreadable;
+inline bool readsAsItsKind(const StatedKind& stated, std::string_view key, bool orderFree) {
+  return gradeByKind(stated, key, key, orderFree).outcome != KindOutcome::keyUnreadable;
 }
 
 // Every row's answer kind (its own, else its type's) is one grading reads and
@@ -99,16 +99,16 @@ inline void expectRowKinds(std::span<const FactRow> rows, std::string_view typeK
   for (const FactRow& row : rows) {
     SCOPED_TRACE(table + ": " + row.question);
     std::string_view kind = *row.answerKind != '\0' ? row.answerKind : typeKind;
-    auto spec = parseAnswerSpec(kind);
-    ASSERT_TRUE(spec) << "unknown kind " << kind;
-    EXPECT_NE(spec->kind, AnswerKind::text);
-    EXPECT_TRUE(readsAsItsKind(*spec, row.answer, row.orderFree)) << kind << " " << row.answer;
+    auto stated = parseStatedKind(kind);
+    ASSERT_TRUE(stated) << "unknown kind " << kind;
+    EXPECT_NE(stated->kind, AnswerKind::text);
+    EXPECT_TRUE(readsAsItsKind(*stated, row.answer, row.orderFree)) << kind << " " << row.answer;
     for (const char* accepted : row.accepted) {
-      EXPECT_TRUE(readsAsItsKind(*spec, accepted, row.orderFree)) << kind << " " << accepted;
+      EXPECT_TRUE(readsAsItsKind(*stated, accepted, row.orderFree)) << kind << " " << accepted;
     }
-    bool ordered = spec->kind == AnswerKind::list && spec->form == "ordered";
+    bool ordered = stated->kind == AnswerKind::list && stated->form == "ordered";
     if (row.orderFree) {
-      EXPECT_EQ(spec->kind, AnswerKind::list) << "an order-free answer is a list";
+      EXPECT_EQ(stated->kind, AnswerKind::list) << "an order-free answer is a list";
       EXPECT_FALSE(ordered);
     }
     EXPECT_EQ(asksAnOrder(row.question), ordered) << kind;
@@ -124,12 +124,12 @@ inline void expectEveryTypeStatesItsKind(const SubjectEngine& engine) {
         Random random(seed);
         RawProblem problem = type.gen(random);
         SCOPED_TRACE(grade.value + " " + type.key + ": " + problem.question);
-        auto spec = parseAnswerSpec(problem.answerKind);
-        ASSERT_TRUE(spec) << "unknown kind " << problem.answerKind;
-        EXPECT_NE(spec->kind, AnswerKind::text);
-        EXPECT_TRUE(readsAsItsKind(*spec, problem.answer, problem.orderFree)) << problem.answer;
+        auto stated = parseStatedKind(problem.answerKind);
+        ASSERT_TRUE(stated) << "unknown kind " << problem.answerKind;
+        EXPECT_NE(stated->kind, AnswerKind::text);
+        EXPECT_TRUE(readsAsItsKind(*stated, problem.answer, problem.orderFree)) << problem.answer;
         for (const auto& accepted : problem.accepted) {
-          EXPECT_TRUE(readsAsItsKind(*spec, accepted, problem.orderFree)) << accepted;
+          EXPECT_TRUE(readsAsItsKind(*stated, accepted, problem.orderFree)) << accepted;
         }
       }
     }

@@ -34,9 +34,9 @@ TEST(AnswerKindsTest, EveryTypeOfEveryEditionStatesARealKind) {
           RawProblem problem = type.gen(random);
           SCOPED_TRACE(edition.value + " " + grade.value + " " + type.key + ": " +
                        problem.question + " → " + problem.answer);
-          auto spec = parseAnswerSpec(problem.answerKind);
-          ASSERT_TRUE(spec.has_value()) << "unknown kind \"" << problem.answerKind << "\"";
-          EXPECT_NE(spec->kind, AnswerKind::text);
+          auto stated = parseStatedKind(problem.answerKind);
+          ASSERT_TRUE(stated.has_value()) << "unknown kind \"" << problem.answerKind << "\"";
+          EXPECT_NE(stated->kind, AnswerKind::text);
         }
       }
     }
@@ -51,9 +51,10 @@ TEST(AnswerKindsTest, EveryKeyReadsAsItsKind) {
       for (int seed = 1; seed <= SEEDS; ++seed) {
         Random random(static_cast<std::uint64_t>(seed));
         RawProblem problem = type.gen(random);
-        auto spec = parseAnswerSpec(problem.answerKind);
-        ASSERT_TRUE(spec.has_value()) << type.key;
-        KindVerdict verdict = gradeByKind(*spec, problem.answer, problem.answer, problem.orderFree);
+        auto stated = parseStatedKind(problem.answerKind);
+        ASSERT_TRUE(stated.has_value()) << type.key;
+        KindVerdict verdict =
+            gradeByKind(*stated, problem.answer, problem.answer, problem.orderFree);
         EXPECT_EQ(verdict.outcome, KindOutcome::right)
             << grade.value << " " << type.key << " [" << problem.answerKind << "] "
             << problem.answer;
@@ -228,7 +229,7 @@ const std::vector<GradingCase>& gradingCases() {
 TEST(AnswerKindsTest, KeysAreGradedByWhatTheyAre) {
   for (const auto& c : gradingCases()) {
     SCOPED_TRACE(std::string(c.what) + ": " + c.answerKind + " \"" + c.key + "\"");
-    ASSERT_TRUE(parseAnswerSpec(c.answerKind).has_value());
+    ASSERT_TRUE(parseStatedKind(c.answerKind).has_value());
     QuizItem item;
     item.type = "blank";
     item.answer = c.key;

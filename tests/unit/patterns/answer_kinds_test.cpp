@@ -13,9 +13,9 @@ namespace quillo::bank {
 namespace {
 
 void expectReadableKind(std::string_view kind, const std::string& where) {
-  auto spec = parseAnswerSpec(kind);
-  ASSERT_TRUE(spec.has_value()) << where << ": \"" << kind << "\"";
-  EXPECT_NE(spec->kind, AnswerKind::text) << where;
+  auto stated = parseStatedKind(kind);
+  ASSERT_TRUE(stated.has_value()) << where << ": \"" << kind << "\"";
+  EXPECT_NE(stated->kind, AnswerKind::text) << where;
 }
 
 TEST(BankAnswerKinds, EveryFillInEntryStatesItsKind) {

@@ -33,15 +33,15 @@ TEST(PhysicsAnswerKinds, EveryTypeStatesAKindThatReadsItsKeys) {
       for (int seed = 0; seed < SEEDS; ++seed) {
         Random random(static_cast<std::uint64_t>(seed));
         RawProblem problem = type.gen(random);
-        auto spec = parseAnswerSpec(problem.answerKind);
-        ASSERT_TRUE(spec.has_value()) << type.key << ": \"" << problem.answerKind << "\"";
-        EXPECT_NE(spec->kind, AnswerKind::text) << type.key << ": " << problem.question;
+        auto stated = parseStatedKind(problem.answerKind);
+        ASSERT_TRUE(stated.has_value()) << type.key << ": \"" << problem.answerKind << "\"";
+        EXPECT_NE(stated->kind, AnswerKind::text) << type.key << ": " << problem.question;
         // A key its kind cannot read would be graded by the old text rules.
         std::vector<std::string> keys{problem.answer};
         keys.insert(keys.end(), problem.accepted.begin(), problem.accepted.end());
         for (const auto& key : keys) {
           if (awaitsTheEngine(key)) continue;
-          EXPECT_EQ(gradeByKind(*spec, key, key, problem.orderFree).outcome, KindOutcome::right)
+          EXPECT_EQ(gradeByKind(*stated, key, key, problem.orderFree).outcome, KindOutcome::right)
               << type.key << " (" << problem.answerKind << "): " << key;
         }
       }
