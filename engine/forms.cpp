@@ -270,6 +270,8 @@ QuizItem fromRawProblem(const RawProblem& problem) {
   item.kind = problem.kind;
   item.answerKind = problem.answerKind;
   item.typeKey = problem.typeKey;
+  item.slips = problem.slips;
+  item.fact = problem.fact;
   return item;
 }
 

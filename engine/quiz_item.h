@@ -20,6 +20,8 @@ struct QuizItem {
   std::string kind;                  // generated items: the kind of their answer (see RawProblem)
   std::string answerKind;            // what the answer is (answer_kind.h); empty in older items
   std::string typeKey;               // generated items: the engine type that made them
+  std::vector<std::string> slips;    // still a raw problem: its wrong answers (see RawProblem)
+  std::string fact;                  // what the item asks about (see RawProblem)
   std::vector<std::string> options;  // choice items, and true/false items of the curated bank
   std::string source;                // bank items only
   bool bank = false;

@@ -24,6 +24,14 @@ struct RawProblem {
   std::string answerKind = {};
   // The key of the engine type that made the problem; set by the driver.
   std::string typeKey = {};
+  // Wrong answers pupils really give to this problem (a carry missed, a rule
+  // misapplied, the other word of a pair named in the question). When a
+  // generator gives any, a choice item offers only these beside the answer
+  // and a true/false item states one of them; nothing is drawn from a pool.
+  std::vector<std::string> slips = {};
+  // What the problem is about (a poem's title, a word, a person), so that a
+  // quiz asks it once whatever the form or language; empty: the question.
+  std::string fact = {};
 };
 
 }  // namespace quillo
