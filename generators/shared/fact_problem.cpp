@@ -13,8 +13,11 @@ namespace quillo {
 RawProblem factProblem(const FactRow& row, std::string_view topic, std::string_view fallback) {
   std::string kind = *row.kind != '\0' ? std::string(topic) + ":" + row.kind
                                        : factKind(topic, row.answer, fallback);
-  return {row.question,  row.answer,      {row.accepted.begin(), row.accepted.end()},
-          row.orderFree, std::move(kind), row.answerKind};
+  RawProblem problem{row.question,  row.answer,      {row.accepted.begin(), row.accepted.end()},
+                     row.orderFree, std::move(kind), row.answerKind};
+  problem.slips.assign(row.slips.begin(), row.slips.end());
+  problem.fact = row.fact;
+  return problem;
 }
 
 Generator factsOf(std::span<const FactRow> table, std::string_view topic,

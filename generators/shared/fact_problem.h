@@ -28,6 +28,10 @@ struct FactRow {
   bool orderFree = false;
   // What the answer is (answer_kind.h); empty, the type's kind.
   const char* answerKind = "";
+  // Wrong answers pupils give (RawProblem::slips); empty, drawn by kind.
+  std::span<const char* const> slips = {};
+  // What the row is about (RawProblem::fact); empty, its question.
+  const char* fact = "";
 };
 
 // The problem a row asks. Its kind is "<topic>:<row kind>", or, for a row
