@@ -183,8 +183,15 @@ void addEngineCommands(Dispatcher& dispatcher) {
                    return item ? itemToJson(*item) : Json(nullptr);
                  });
 
-  dispatcher.add("numeric_distractors", "{answer} up to 3 numeric neighbours",
-                 [](const Args& args) { return Json(numericDistractors(args.string("answer"))); });
+  dispatcher.add(
+      "numeric_distractors",
+      "{answer, question, seed} up to 3 values a pupil reaches by a slip (a factor of 10, a carry "
+      "missed, digits swapped, the other operation of the question); question and seed optional",
+      [](const Args& args) {
+        std::string question = args.has("question") ? args.string("question") : std::string();
+        Random random = args.random();
+        return Json(numericSlips(args.string("answer"), question, random));
+      });
 
   dispatcher.add(
       "pinyin_tone_distractors", "{answer} the 3 other tones of the first toned vowel",

@@ -46,4 +46,12 @@ struct AnswerHint {
 };
 std::span<const AnswerHint> ANSWER_HINTS();
 
+// How a true/false item proposes an answer to a question with no blank to
+// fill in: "{question}" and "{value}" stand for the two.
+struct StatementWording {
+  const char* key;   // "answered"
+  const char* text;  // "{question}　答：{value}"
+};
+std::span<const StatementWording> STATEMENT_WORDINGS();
+
 }  // namespace quillo

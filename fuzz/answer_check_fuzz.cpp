@@ -22,7 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quillo::gradeAnswer(item, user);
   }
   item.answerKind.clear();
-  quillo::numericDistractors(item.answer);
+  // The pupil's text stands in for a question the slips and statements read.
+  quillo::Random random(1);
+  quillo::numericSlips(item.answer, user, random);
+  quillo::fractionSlips(item.answer, user);
+  quillo::statementOf(user, item.answer);
   quillo::pinyinToneDistractors(item.answer);
   quillo::lenTolerance(item.answer);
   return 0;

@@ -44,8 +44,8 @@ expect 2 'unknown command "\\x1B\[2J\\x0Aline' -- call $'\e[2J\nline' '{}'
 expect 2 'unknown subcommand "\\x07\\x9B' -- $'\a\x9b'
 expect 2 'unknown subject "\\x1B\]0;t\\x07"' -- call generate $'{"subject":"\\u001b]0;t\\u0007","grade":"g1","count":1}'
 # Numbers past 10^15 keep every digit.
-expect 0 '^\["1000000000000001","999999999999999","1000000000000002"\]$' -- \
-  call numeric_distractors '{"answer":"1000000000000000"}'
+expect 0 '^\["[0-9]{15,17}","[0-9]{15,17}","[0-9]{15,17}"\]$' -- \
+  call numeric_distractors '{"answer":"1000000000000000","seed":1}'
 expect 2 'problem.difficulty' -- call build_item \
   '{"problem":{"question":"1 + 1","answer":"2","difficulty":99999999999},"want":"blank"}'
 expect 2 'nests deeper than 64 levels' -- call catalog "{\"a\":$(printf '[%.0s' $(seq 100))"

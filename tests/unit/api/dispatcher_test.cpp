@@ -125,8 +125,15 @@ TEST(Dispatcher, EngineCommandsAnswer) {
   EXPECT_EQ(call("check_answer", R"({"item":{"type":"choice","answer":"16 平方厘米"},"user":"16"})")
                 .value,
             Json::parse(R"({"correct":false})"));
-  EXPECT_EQ(call("numeric_distractors", R"({"answer":"5 余 2"})").value,
-            Json::parse(R"(["6 余 2","4 余 2","7 余 2"])"));
+  Json slips = call("numeric_distractors", R"({"answer":"5 余 2","seed":4})").value;
+  ASSERT_EQ(slips.size(), 3u);
+  for (const auto& slip : slips) {
+    EXPECT_TRUE(slip.get<std::string>().ends_with(" 余 2")) << slip;
+    EXPECT_NE(slip, "5 余 2");
+  }
+  EXPECT_EQ(
+      call("numeric_distractors", R"({"answer":"9741","question":"573 × 17","seed":4})").value,
+      call("numeric_distractors", R"({"answer":"9741","question":"573 × 17","seed":4})").value);
   EXPECT_EQ(call("pinyin_tone_distractors", R"({"answer":"tiān"})").value,
             Json::parse(R"(["tián","tiǎn","tiàn"])"));
   EXPECT_EQ(call("to_tex", R"({"text":"5 余 2"})").value, "5 \\cdots\\cdots 2");

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <tuple>
 
 #include "engine/grading.h"
 
@@ -15,15 +18,89 @@ QuizItem problemOf(const std::string& question, const std::string& answer) {
   return fromRawProblem(RawProblem{question, answer});
 }
 
-TEST(NumericDistractors, Table) {
+// Options of a slip: a number, or a number and the answer's unit.
+double valueOfOption(const std::string& option) {
+  auto parsed = parseNumeric(option);
+  EXPECT_TRUE(parsed) << option;
+  return parsed ? parsed->value : 0;
+}
+
+// The value of the last written place of a number: "3.60" → 0.1, "220 V" → 1.
+double lastPlaceOf(std::string text) {
+  text = text.substr(0, text.find(' '));
+  std::size_t point = text.find('.');
+  if (point == std::string::npos) return 1;
+  while (text.back() == '0') text.pop_back();
+  return std::pow(10.0, -static_cast<double>(text.size() - point - 1));
+}
+
+TEST(NumericSlips, Table) {
+  struct Case {
+    const char* answer;
+    const char* question;
+    // Every option is one of these; empty: checked by `holds` alone.
+    std::set<std::string> among;
+    bool (*holds)(const std::string& option);
+  };
+  auto any = [](const std::string&) { return true; };
+  const Case cases[] = {
+      // The other operation, the tens not shifted, a factor of ten, a carry
+      // missed at each place, two digits swapped.
+      {"9741",
+       "573 × 17",
+       {"590", "4584", "97410", "9751", "9731", "9841", "9641", "10741", "8741", "7941", "9471",
+        "9714"},
+       any},
+      {"3.60", "1.2 × 3", {"36", "0.36", "4.6", "2.6"}, any},
+      {"220 V", "", {}, [](const std::string& option) { return option.ends_with(" V"); }},
+      {"0.8 g/cm³", "", {}, [](const std::string& option) { return valueOfOption(option) > 0; }},
+      {"0.3",
+       "从袋中任意摸出一个球，摸到红球的概率是多少？",
+       {},
+       [](const std::string& option) {
+         double value = valueOfOption(option);
+         return value >= 0 && value <= 1;
+       }},
+      {"5 余 2",
+       "17 ÷ 3",
+       {},
+       [](const std::string& option) {
+         return option.ends_with(" 余 2") && option.find('.') == std::string::npos;
+       }},
+      {"-3", "-8 + 5", {"3", "-30", "-0.3", "7", "-13"}, any},
+      // Past 10¹⁵ every digit is still written.
+      {"1000000000000000",
+       "",
+       {},
+       [](const std::string& option) {
+         return option.find_first_not_of("0123456789") == std::string::npos && option.size() >= 15;
+       }},
+  };
+  for (const auto& [answer, question, among, holds] : cases) {
+    for (std::uint64_t seed = 0; seed < 30; ++seed) {
+      Random random(seed);
+      Texts options = numericSlips(answer, question, random);
+      EXPECT_GE(options.size(), 2u) << answer;
+      EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), options.size());
+      double value = valueOfOption(answer);
+      double place = lastPlaceOf(answer);
+      for (const auto& option : options) {
+        if (!among.empty()) {
+          EXPECT_TRUE(among.contains(option)) << answer << " → " << option;
+        }
+        EXPECT_TRUE(holds(option)) << answer << " → " << option;
+        // No neighbour at the answer's last place, but for a miscount of a few.
+        double gap = std::fabs(valueOfOption(option) - value);
+        if (std::fabs(value) >= 10) {
+          EXPECT_GT(gap, 2.5 * place) << answer << " → " << option;
+        }
+      }
+    }
+  }
+}
+
+TEST(NumericSlips, DatesAndClockReadingsStayReal) {
   const std::pair<const char*, Texts> cases[] = {
-      {"1", {"2", "0", "3"}},
-      {"0", {"1", "2", "10"}},
-      {"0.5", {"1.5", "0", "2.5"}},
-      {"3.6", {"4.6", "2.6", "5.6"}},
-      {"-3", {"-2", "0", "-1"}},
-      {"16 平方厘米", {"17 平方厘米", "15 平方厘米", "18 平方厘米"}},
-      {"5 余 2", {"6 余 2", "4 余 2", "7 余 2"}},
       {"12 月 2 日", {"12 月 3 日", "12 月 1 日", "11 月 2 日"}},
       {"2 月 28 日", {"2 月 27 日", "3 月 28 日", "1 月 28 日"}},
       {"1 月 31 日", {"1 月 30 日", "1 月 29 日"}},
@@ -33,11 +110,46 @@ TEST(NumericDistractors, Table) {
       {"3/4", {}},
       {"x = 7", {}},
       {".5", {}},
-      // Past 10¹⁵ the neighbours are still written in full.
-      {"1000000000000000", {"1000000000000001", "999999999999999", "1000000000000002"}},
   };
+  Random random(1);
   for (const auto& [answer, expected] : cases)
-    EXPECT_EQ(numericDistractors(answer), expected) << answer;
+    EXPECT_EQ(numericSlips(answer, "", random), expected) << answer;
+}
+
+// A pupil who guesses by rank (the smallest, the middle) does no better than chance.
+TEST(NumericSlips, AnswerRankSpreadsOverSeeds) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"9741", "573 × 17"}, {"420", "6 × 70"}, {"24.75", ""}, {"-356", "-400 + 44"}};
+  for (const auto& [answer, question] : cases) {
+    int ranks[4] = {};
+    for (std::uint64_t seed = 0; seed < 200; ++seed) {
+      Random random(seed);
+      Texts options = numericSlips(answer, question, random);
+      ASSERT_EQ(options.size(), 3u) << answer;
+      double value = valueOfOption(answer);
+      int rank = static_cast<int>(std::count_if(
+          options.begin(), options.end(), [&](const auto& o) { return valueOfOption(o) < value; }));
+      ++ranks[rank];
+    }
+    for (int rank = 0; rank < 4; ++rank) {
+      EXPECT_LE(ranks[rank], 80) << answer << " rank " << rank;
+      EXPECT_GE(ranks[rank], 20) << answer << " rank " << rank;
+    }
+  }
+}
+
+TEST(FractionSlips, Table) {
+  const std::tuple<const char*, const char*, Texts> cases[] = {
+      // Tops and bottoms added across, bottoms multiplied, the reciprocal.
+      {"3/5", "计算：1/5 + 2/5", {"3/10", "3/25", "5/3"}},
+      // A division not turned over.
+      {"5/6", "计算：1/2 ÷ 3/5", {"3/10", "6/5", "2/3"}},
+      // A probability stays a probability: no reciprocal, 1 − p first.
+      {"1/3", "掷一枚骰子，点数大于 4 的概率是多少？", {"2/3", "1/4", "1/2"}},
+      {"3", "", {}},
+  };
+  for (const auto& [answer, question, expected] : cases)
+    EXPECT_EQ(fractionSlips(answer, question), expected) << answer;
 }
 
 TEST(PinyinToneDistractors, ReplaceTheFirstTonedVowel) {
@@ -78,8 +190,44 @@ TEST(MakeChoice, BuildsFourOptionsWithTheAnswerSpelledAsGiven) {
   EXPECT_EQ(item->type, "choice");
   EXPECT_EQ(item->answer, "3.60");
   EXPECT_EQ(item->truth, "3.60");
-  std::set<std::string> options(item->options.begin(), item->options.end());
-  EXPECT_EQ(options, (std::set<std::string>{"3.60", "4.6", "2.6", "5.6"}));
+  ASSERT_EQ(item->options.size(), 4u);
+  const std::set<std::string> allowed = {"3.60", "0.36", "2.6", "36", "4.6"};
+  for (const auto& option : item->options) EXPECT_TRUE(allowed.contains(option)) << option;
+  EXPECT_EQ(std::count(item->options.begin(), item->options.end(), "3.60"), 1);
+}
+
+QuizItem withSlips(QuizItem problem, Texts slips, Texts accepted = {}, std::string kind = {}) {
+  problem.slips = std::move(slips);
+  problem.accepted = std::move(accepted);
+  problem.answerKind = std::move(kind);
+  return problem;
+}
+
+// Slips stand in for every other source; one that is right after all goes.
+TEST(MakeChoice, OffersTheSlipsThatAreWrong) {
+  std::vector<RawProblem> pool = {{"a", "淀粉"}, {"b", "酒精"}, {"c", "清水"}, {"d", "盐水"}};
+  const std::tuple<QuizItem, std::set<std::string>> cases[] = {
+      {withSlips(problemOf("573 × 17", "9741"), {"4584", "590", " 97410 "}),
+       {"9741", "4584", "590", "97410"}},
+      {withSlips(problemOf("汞和铅，金属活动性较强的是（ ）", "铅"), {"汞"}), {"铅", "汞"}},
+      {withSlips(problemOf("检验淀粉用（ ）", "碘"), {"碘液", "酒精", "淀粉", "酒精"}, {"碘液"}),
+       {"碘", "酒精", "淀粉"}},
+      {withSlips(problemOf("1/4 + 1/4 = ？", "1/2"), {"0.5", "2/4", "2/8", "1/4"}, {}, "number"),
+       {"1/2", "2/8", "1/4"}},
+      {withSlips(problemOf("1 小时 = （ ）分", "60 分"), {"60 分", "100 分", "10 分"}, {},
+                 "quantity"),
+       {"60 分", "100 分", "10 分"}},
+  };
+  for (const auto& [problem, expected] : cases) {
+    for (std::uint64_t seed = 0; seed < 5; ++seed) {
+      Random random(seed);
+      auto item = makeChoice(problem, &pool, random);
+      ASSERT_TRUE(item) << problem.question;
+      EXPECT_EQ(std::set<std::string>(item->options.begin(), item->options.end()), expected)
+          << problem.question;
+      EXPECT_EQ(item->options.size(), expected.size()) << problem.question;
+    }
+  }
 }
 
 // Options are of the answer's kind and never quoted in the question.
@@ -89,7 +237,7 @@ TEST(MakeChoice, OffersNothingThatGivesTheAnswerAway) {
   auto fraction = makeChoice(problemOf("计算：1/5 + 2/5", "3/5"), &integers, random);
   ASSERT_TRUE(fraction);
   EXPECT_EQ(std::set<std::string>(fraction->options.begin(), fraction->options.end()),
-            (std::set<std::string>{"3/5", "4/5", "2/5", "3/6"}));
+            (std::set<std::string>{"3/5", "3/10", "3/25", "5/3"}));
   std::vector<RawProblem> lines = {{"a", "便引诗情到碧霄"},
                                    {"b", "千里江陵一日还"},
                                    {"c", "轻舟已过万重山"},
@@ -98,6 +246,36 @@ TEST(MakeChoice, OffersNothingThatGivesTheAnswerAway) {
       makeChoice(problemOf("“便引诗情到碧霄”的上一句是什么？", "晴空一鹤排云上"), &lines, random);
   ASSERT_TRUE(line);
   for (const auto& option : line->options) EXPECT_NE(option, "便引诗情到碧霄");
+}
+
+// Pool answers that copy part of the key, or that the key's kind grades
+// right, are no wrong options.
+TEST(MakeChoice, PoolOptionsNeverCopyOrMatchTheKey) {
+  std::vector<RawProblem> pairs = {{"a", "23 对（46 条）"}, {"b", "46 条"}, {"c", "22 对（44 条）"},
+                                   {"d", "24 对"},          {"e", "23 对"}, {"f", "12 对（24 条）"},
+                                   {"g", "20 对（40 条）"}};
+  std::vector<RawProblem> halves = {{"a", "2/4"}, {"b", "0.5"}, {"c", "1/3"},
+                                    {"d", "3/6"}, {"e", "2/3"}, {"f", "3/4"}};
+  const std::tuple<const char*, const char*, const std::vector<RawProblem>*, std::set<std::string>>
+      cases[] = {
+          {"人的体细胞中有多少对染色体？",
+           "24 对（46 条）",
+           &pairs,
+           {"22 对（44 条）", "12 对（24 条）", "20 对（40 条）"}},
+          {"一半用分数表示是多少？", "1/2", &halves, {"1/3", "2/3", "3/4", "3/2"}},
+      };
+  for (const auto& [question, answer, pool, allowed] : cases) {
+    for (std::uint64_t seed = 0; seed < 20; ++seed) {
+      Random random(seed);
+      auto item = makeChoice(problemOf(question, answer), pool, random);
+      ASSERT_TRUE(item) << answer;
+      for (const auto& option : item->options) {
+        if (option != answer) {
+          EXPECT_TRUE(allowed.contains(option)) << answer << " → " << option;
+        }
+      }
+    }
+  }
 }
 
 TEST(MakeChoice, RefusesComparisonsAndThinPools) {
@@ -109,9 +287,38 @@ TEST(MakeChoice, RefusesComparisonsAndThinPools) {
   EXPECT_FALSE(makeChoice(problemOf("《骆驼祥子》的作者是谁？", "巴金"), &pool, random));
 }
 
-TEST(MakeJudge, RewritesPureCalculationsOnly) {
+TEST(StatementOf, FillsEachBlankForm) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"7 + 8", "16", "7 + 8 = 16"},
+      {"12 × 5 =", "60", "12 × 5 = 60"},
+      {"12 × 5 = ?", "60", "12 × 5 = 60"},
+      {"12 × 5 =？", "60", "12 × 5 = 60"},
+      {"12 × 5？", "60", "12 × 5 = 60"},
+      {"计算：36 ÷ 4 =", "9", "计算：36 ÷ 4 = 9"},
+      {"3 米 = （ ） 厘米", "300", "3 米 = 300 厘米"},
+      {"3 米 = （  ） 厘米", "300", "3 米 = 300 厘米"},
+      {"3 米 = （　） 厘米", "300", "3 米 = 300 厘米"},
+      {"3 米 = (  ) 厘米", "300", "3 米 = 300 厘米"},
+      {"She ____ to school every day.", "goes", "She goes to school every day."},
+      {"She ___ to school every day.", "goes", "She goes to school every day."},
+      {"She __ to school every day.", "goes", "She goes to school every day."},
+      {"（ ）多读书，（ ）能写出好文章。", "只有…才", "只有多读书，才能写出好文章。"},
+      {"3 ○ 4", "<", "3 < 4"},
+      {"《骆驼祥子》的作者是谁？", "老舍", "《骆驼祥子》的作者是谁？　答：老舍"},
+      {"解方程：x + 3 = 5", "x = 2", "解方程：x + 3 = 5　答：x = 2"},
+      // Two blanks and one word: the word is proposed, not split.
+      {"（ ）和（ ）是一对反义词。", "黑白", "（ ）和（ ）是一对反义词。　答：黑白"},
+      {"x_1 + x_2 的值是多少？", "4", "x_1 + x_2 的值是多少？　答：4"},
+  };
+  for (const auto& [question, value, expected] : cases)
+    EXPECT_EQ(statementOf(question, value), expected) << question;
+}
+
+TEST(MakeJudge, StatesTheAnswerOrAWrongOne) {
   Random random(3);
   std::set<std::string> seen;
+  const std::set<std::string> slips = {"7 + 8 = 150", "7 + 8 = 25", "7 + 8 = 5", "7 + 8 = 51",
+                                       "7 + 8 = 56"};
   for (int round = 0; round < 40; ++round) {
     auto item = makeJudge(problemOf("7 + 8", "15"), random);
     ASSERT_TRUE(item);
@@ -119,16 +326,29 @@ TEST(MakeJudge, RewritesPureCalculationsOnly) {
     if (item->answer == "对")
       EXPECT_EQ(item->question, "7 + 8 = 15");
     else
-      EXPECT_EQ(item->question, "7 + 8 = 16");
+      EXPECT_TRUE(slips.contains(item->question)) << item->question;
     seen.insert(item->answer);
   }
   EXPECT_EQ(seen, (std::set<std::string>{"对", "错"}));
-  auto remainder = makeJudge(problemOf("17 ÷ 5", "3 余 2"), random);
-  ASSERT_TRUE(remainder);
-  EXPECT_TRUE(remainder->question == "17 ÷ 5 = 3 余 2" || remainder->question == "17 ÷ 5 = 4 余 2");
-  EXPECT_FALSE(makeJudge(problemOf("x + 3 = 5", "x = 2"), random));
-  EXPECT_FALSE(makeJudge(problemOf("3 米 化成 厘米", "300 厘米"), random));
-  EXPECT_FALSE(makeJudge(problemOf("1/3 + 1/3", "2/3"), random));
+
+  QuizItem pair = withSlips(problemOf("汞和铅，金属活动性较强的是（ ）。", "铅"), {"汞"});
+  for (bool truthful : {true, false}) {
+    auto item = makeJudge(pair, nullptr, random, truthful);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->answer, truthful ? "对" : "错");
+    EXPECT_EQ(item->truth, "铅");
+    EXPECT_EQ(item->question,
+              truthful ? "汞和铅，金属活动性较强的是铅。" : "汞和铅，金属活动性较强的是汞。");
+  }
+
+  std::vector<RawProblem> authors = {{"a", "老舍"}, {"b", "巴金"}, {"c", "冰心"}};
+  auto fact = makeJudge(problemOf("《骆驼祥子》的作者是谁？", "老舍"), &authors, random, false);
+  ASSERT_TRUE(fact);
+  EXPECT_TRUE(fact->question == "《骆驼祥子》的作者是谁？　答：巴金" ||
+              fact->question == "《骆驼祥子》的作者是谁？　答：冰心")
+      << fact->question;
+  // Without a wrong answer to state there is no statement to judge.
+  EXPECT_FALSE(makeJudge(problemOf("《骆驼祥子》的作者是谁？", "老舍"), random));
 }
 
 TEST(BuildItem, DispatchesAndCarriesFields) {
