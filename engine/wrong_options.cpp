@@ -120,6 +120,9 @@ long long powerOfTen(int exponent) {
   return out;
 }
 
+// The longest question, in bytes, read for its numbers: a word problem fits.
+constexpr std::size_t LONGEST_READ = 1000;
+
 // The two whole operands and the sign of a plain calculation ("573 × 17",
 // "48 ÷ 6 = ?"), else nothing.
 struct Calculation {
@@ -131,6 +134,8 @@ struct Calculation {
 std::optional<Calculation> plainCalculation(std::string_view question) {
   static const std::regex PLAIN(
       R"(^\s*(\d{1,7})\s*(\+|-|−|×|\*|÷)\s*(\d{1,7})\s*(=\s*)?(\?|？|（\s*）|\(\s*\)|_+)?\s*$)");
+  // A plain calculation is short; the matcher recurses over its input.
+  if (question.size() > LONGEST_READ) return std::nullopt;
   std::match_results<std::string_view::const_iterator> match;
   if (!std::regex_match(question.begin(), question.end(), match, PLAIN)) return std::nullopt;
   return Calculation{std::stoll(match[1].str()), match[2].str(), std::stoll(match[3].str())};
@@ -182,18 +187,33 @@ long long scaledOf(const std::string& digits, int places) {
 
 // `below` values under the answer and `above` ones over it, up to three in
 // all, with the answer's rank among them drawn uniformly over the ranks the
-// two lists allow.
-std::vector<long long> spreadAround(std::vector<long long> below, std::vector<long long> above,
-                                    Random& random) {
+// two lists allow. A value above mirroring one below (29.7, 30.7, 31.7) puts
+// the answer in the middle of a run: mirrored values are the last taken.
+std::vector<long long> spreadAround(long long value, const std::vector<long long>& below,
+                                    const std::vector<long long>& above, Random& random) {
   auto count = std::min<long long>(3, static_cast<long long>(below.size() + above.size()));
   long long lowest = std::max<long long>(0, count - static_cast<long long>(above.size()));
   long long highest = std::min<long long>(count, static_cast<long long>(below.size()));
   long long rank = randInt(random, lowest, highest);
-  below = shuffle(random, std::move(below));
-  above = shuffle(random, std::move(above));
-  std::vector<long long> out(below.begin(), below.begin() + rank);
-  out.insert(out.end(), above.begin(), above.begin() + (count - rank));
-  return out;
+  auto under = shuffle(random, below);
+  auto over = shuffle(random, above);
+  auto mirroredIn = [value](const std::vector<long long>& values, long long candidate) {
+    return std::find(values.begin(), values.end(), 2 * value - candidate) != values.end();
+  };
+  auto unmirrored = [&](const std::vector<long long>& taken) {
+    return std::count_if(over.begin(), over.end(),
+                         [&](long long high) { return !mirroredIn(taken, high); });
+  };
+  std::vector<long long> taken(under.begin(), under.begin() + rank);
+  if (unmirrored(taken) < count - rank) {
+    std::stable_partition(under.begin(), under.end(),
+                          [&](long long low) { return !mirroredIn(over, low); });
+    taken.assign(under.begin(), under.begin() + rank);
+  }
+  std::stable_partition(over.begin(), over.end(),
+                        [&](long long high) { return !mirroredIn(taken, high); });
+  taken.insert(taken.end(), over.begin(), over.begin() + (count - rank));
+  return taken;
 }
 
 // A fraction in lowest terms, the sign on the numerator.
@@ -216,6 +236,7 @@ std::pair<long long, long long> reduced(long long numerator, long long denominat
 std::vector<std::pair<long long, long long>> fractionRuleSlips(std::string_view question) {
   static const std::regex TWO_FRACTIONS(
       R"((\d{1,4})/(\d{1,4})\s*(\+|-|−|×|÷)\s*(\d{1,4})/(\d{1,4}))");
+  if (question.size() > LONGEST_READ) return {};
   std::match_results<std::string_view::const_iterator> match;
   if (!std::regex_search(question.begin(), question.end(), match, TWO_FRACTIONS)) return {};
   long long a = std::stoll(match[1].str());
@@ -392,7 +413,7 @@ std::vector<std::string> numericSlips(std::string_view answer, std::string_view 
   if (below.size() + above.size() < 3) sort(coin(random) ? value + step : value - step);
 
   std::vector<std::string> out;
-  for (long long candidate : spreadAround(std::move(below), std::move(above), random)) {
+  for (long long candidate : spreadAround(value, below, above, random)) {
     std::string option = decStr(candidate, one);
     if (!parsed->unit.empty()) option += " " + parsed->unit;
     out.push_back(std::move(option));

@@ -54,6 +54,7 @@ TEST(NumericSlips, Table) {
       {"3.60", "1.2 × 3", {"36", "0.36", "4.6", "2.6"}, any},
       {"220 V", "", {}, [](const std::string& option) { return option.ends_with(" V"); }},
       {"0.8 g/cm³", "", {}, [](const std::string& option) { return valueOfOption(option) > 0; }},
+      {"30.7", "62.2 - 31.5", {"307", "3.07", "31.7", "29.7", "40.7", "20.7", "3.7", "30.8"}, any},
       {"0.3",
        "从袋中任意摸出一个球，摸到红球的概率是多少？",
        {},
@@ -93,6 +94,12 @@ TEST(NumericSlips, Table) {
         double gap = std::fabs(valueOfOption(option) - value);
         if (std::fabs(value) >= 10) {
           EXPECT_GT(gap, 2.5 * place) << answer << " → " << option;
+        }
+        // Nor the middle of a run: no two options an equal step either side.
+        for (const auto& other : options) {
+          double mirrored = 2 * value - valueOfOption(other);
+          EXPECT_GT(std::fabs(valueOfOption(option) - mirrored), place / 2)
+              << answer << " → " << option << ", " << other;
         }
       }
     }
