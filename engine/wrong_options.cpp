@@ -368,19 +368,25 @@ std::vector<std::string> numericSlips(std::string_view answer, std::string_view 
   long long value = scaledOf(digits, scalePlaces) * (negative ? -1 : 1);
   bool whole = places == 0;
 
+  // A year is misremembered by a decade or a century, never by a factor of ten.
+  bool year = parsed->unit == "年" && whole && digitCount == 4;
   std::vector<long long> candidates;
-  if (value != 0) candidates.push_back(value * 10);
-  if (value % 100 == 0 || !whole) candidates.push_back(value / 10);
+  if (value != 0 && !year) candidates.push_back(value * 10);
+  if ((value % 100 == 0 || !whole) && !year) candidates.push_back(value / 10);
   // A carry or borrow missed at a place the answer has above its last one;
   // a one-digit answer has the tens it would carry into.
   long long magnitude = std::llabs(value);
-  for (long long unit = step; unit * 10 <= magnitude || unit == step; unit *= 10) {
+  long long highestCarry = year ? step * 10 : magnitude;
+  for (long long unit = step; unit * 10 <= highestCarry || unit == step; unit *= 10) {
     candidates.push_back(value + unit * 10);
     candidates.push_back(value - unit * 10);
   }
   for (const auto& swapped : digitSwaps(digits)) {
+    if (year && swapped.compare(0, 2, digits, 0, 2) != 0) continue;
     candidates.push_back(scaledOf(swapped, scalePlaces) * (negative ? -1 : 1));
   }
+  // A century slips back: 1854 for 1954; a century ahead is often still to come.
+  if (year) candidates.push_back(value - 1000);
   if (whole) {
     if (auto calculation = plainCalculation(question)) {
       for (long long result : calculationSlips(*calculation)) candidates.push_back(result * one);
@@ -410,7 +416,10 @@ std::vector<std::string> numericSlips(std::string_view answer, std::string_view 
   };
   for (long long candidate : candidates) sort(candidate);
   // Small counts give few slips of place: a miscount by one is the slip left.
-  if (below.size() + above.size() < 3) sort(coin(random) ? value + step : value - step);
+  if (below.size() + above.size() < 3) {
+    sort(value + step);
+    sort(value - step);
+  }
 
   std::vector<std::string> out;
   for (long long candidate : spreadAround(value, below, above, random)) {
