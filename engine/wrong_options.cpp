@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <numeric>
 #include <regex>
+#include <span>
 
 #include "engine/decimal_text.h"
 #include "engine/grading.h"
@@ -212,7 +213,11 @@ std::vector<long long> spreadAround(long long value, const std::vector<long long
   }
   std::stable_partition(over.begin(), over.end(),
                         [&](long long high) { return !mirroredIn(taken, high); });
-  taken.insert(taken.end(), over.begin(), over.begin() + (count - rank));
+  std::vector<long long> lows = taken;
+  for (long long high : std::span(over).first(static_cast<std::size_t>(count - rank))) {
+    // Two options beat three that frame the answer.
+    if (!mirroredIn(lows, high)) taken.push_back(high);
+  }
   return taken;
 }
 
@@ -370,9 +375,13 @@ std::vector<std::string> numericSlips(std::string_view answer, std::string_view 
 
   // A year is misremembered by a decade or a century, never by a factor of ten.
   bool year = parsed->unit == "年" && whole && digitCount == 4;
+  // A factor of ten is slipped in a calculation; a number recalled as a fact
+  // (a question without numbers of its own) is misremembered by a digit.
+  bool calculated = !year && (question.empty() || asksProbability(question) ||
+                              std::any_of(question.begin(), question.end(), isAsciiDigit));
   std::vector<long long> candidates;
-  if (value != 0 && !year) candidates.push_back(value * 10);
-  if ((value % 100 == 0 || !whole) && !year) candidates.push_back(value / 10);
+  if (value != 0 && calculated) candidates.push_back(value * 10);
+  if ((value % 100 == 0 || !whole) && calculated) candidates.push_back(value / 10);
   // A carry or borrow missed at a place the answer has above its last one;
   // a one-digit answer has the tens it would carry into.
   long long magnitude = std::llabs(value);
@@ -416,7 +425,7 @@ std::vector<std::string> numericSlips(std::string_view answer, std::string_view 
   };
   for (long long candidate : candidates) sort(candidate);
   // Small counts give few slips of place: a miscount by one is the slip left.
-  if (below.size() + above.size() < 3) {
+  if (whole && below.size() + above.size() < 3) {
     sort(value + step);
     sort(value - step);
   }
