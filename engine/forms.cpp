@@ -332,6 +332,11 @@ std::optional<QuizItem> makeChoice(const QuizItem& problem, const std::vector<Ra
 }
 
 std::optional<QuizItem> makeJudge(const QuizItem& problem, Random& random) {
+  return makeJudge(problem, nullptr, random);
+}
+
+std::optional<QuizItem> makeJudge(const QuizItem& problem, const std::vector<RawProblem>*,
+                                  Random& random, std::optional<bool> truthful) {
   const std::string& question = problem.question;
   if (question.find('=') != std::string::npos || containsCjkIdeograph(question)) {
     return std::nullopt;
@@ -339,7 +344,7 @@ std::optional<QuizItem> makeJudge(const QuizItem& problem, Random& random) {
   auto wrongs = numericDistractors(problem.answer);
   if (wrongs.empty()) return std::nullopt;
   std::string truth = trim(problem.answer);
-  bool showWrong = coin(random);
+  bool showWrong = truthful ? !*truthful : coin(random);
   std::optional<QuizItem> item = problem;
   item->type = "judge";
   item->question = question + " = " + (showWrong ? wrongs.front() : truth);

@@ -38,6 +38,9 @@ QuizItem blankItem(const QuizItem& problem);
 std::optional<QuizItem> makeChoice(const QuizItem& problem, const std::vector<RawProblem>* pool,
                                    Random& random);
 std::optional<QuizItem> makeJudge(const QuizItem& problem, Random& random);
+// `truthful` asks for a true or a false statement; without it a coin decides.
+std::optional<QuizItem> makeJudge(const QuizItem& problem, const std::vector<RawProblem>* pool,
+                                  Random& random, std::optional<bool> truthful = std::nullopt);
 // "choice" → makeChoice, "judge" → makeJudge, anything else → blankItem.
 std::optional<QuizItem> buildItem(const QuizItem& problem, std::string_view want,
                                   const std::vector<RawProblem>* pool, Random& random);
