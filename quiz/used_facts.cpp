@@ -202,8 +202,12 @@ bool UsedFacts::asksNamed(const QuizItem& item) const {
     std::string fact = factKeyOf(item.fact);
     if (named_.count(fact) > 0 || worded_.count(fact) > 0) return true;
   }
+  // Either item may be the one that shows the answer names something: the
+  // bank asks "是谁" of a person a sentence only mentions.
   const std::string& stated = isJudgeAnswer(item.answer) ? item.truth : item.answer;
-  return isWordAnswer(stated) && named_.count(factKeyOf(stated)) > 0;
+  if (!isWordAnswer(stated)) return false;
+  std::string answer = factKeyOf(stated);
+  return named_.count(answer) > 0 || (isNamedAnswer(item, stated) && worded_.count(answer) > 0);
 }
 
 bool UsedFacts::asksAnswered(const QuizItem& item) const {
