@@ -67,7 +67,9 @@ void expectSoundQuiz(const QuizSetup& setup, const std::vector<QuizItem>& items)
       EXPECT_TRUE(value.answer == "对" || value.answer == "错");
     }
     // A quiz of one type holds only that type, however short it falls.
-    if (setup.quizType != "mix") EXPECT_EQ(value.type, setup.quizType) << value.question;
+    if (setup.quizType != "mix") {
+      EXPECT_EQ(value.type, setup.quizType) << value.question;
+    }
   }
 }
 

@@ -28,7 +28,8 @@ struct Findings {
   int fewOptions = 0;  // choices of fewer than four options
   int judges = 0;
   int trueJudges = 0;
-  int crowded = 0;  // quizzes where one generator gave more than its share
+  int crowded = 0;  // quizzes where one generator gave more than its share, the
+                    // others falling short
 };
 
 std::size_t shareOf(int count) {
@@ -93,7 +94,9 @@ void checkQuiz(const QuizSetup& setup, const std::vector<QuizItem>& items, Findi
   int statedTrue = 0;
   int statedFalse = 0;
   for (const auto& item : items) {
-    if (setup.quizType != "mix") EXPECT_EQ(item.type, setup.quizType) << item.question;
+    if (setup.quizType != "mix") {
+      EXPECT_EQ(item.type, setup.quizType) << item.question;
+    }
     ++perGenerator[generatorOf(item)];
     if (item.type == "choice") {
       ++found.choices;
@@ -121,9 +124,14 @@ void checkQuiz(const QuizSetup& setup, const std::vector<QuizItem>& items, Findi
     }
   }
   std::size_t share = shareOf(setup.count);
-  if (std::any_of(perGenerator.begin(), perGenerator.end(),
-                  [&](const auto& entry) { return entry.second > share; })) {
-    ++found.crowded;
+  bool crowded = std::any_of(perGenerator.begin(), perGenerator.end(),
+                             [&](const auto& entry) { return entry.second > share; });
+  if (crowded) ++found.crowded;
+  // A setup of six engine types or more fills a quiz of ten without crowding,
+  // whatever true/false items its content allows.
+  if (setup.count == 10 && setup.quizType != "judge" && setup.subject != MIXED_KEY &&
+      typeKeysOf(setup.subject, setup.edition, setup.grade).size() >= 6) {
+    EXPECT_FALSE(crowded) << "one generator gives more than " << share << " of 10";
   }
 }
 
