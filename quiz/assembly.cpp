@@ -163,7 +163,12 @@ class Builder {
           held.push_back(problem);
           continue;
         }
-        if (auto item = make(*problem)) add(*problem, std::move(*item));
+        auto item = make(*problem);
+        // A false statement may propose another item's answer.
+        if (!item || (item->question != problem->question && used_.quotesAnswer(item->question))) {
+          continue;
+        }
+        add(*problem, std::move(*item));
       }
       waiting = std::move(held);
     }
@@ -187,6 +192,7 @@ class Builder {
   // Keyed by the problem itself: a true/false item rewrites its text.
   void add(const QuizItem& problem, QuizItem item) {
     used_.add(problem);
+    if (item.question != problem.question) used_.addShown(item.question);
     ++taken_[generatorOf(problem)];
     built_.push_back(std::move(item));
   }

@@ -197,6 +197,20 @@ bool UsedFacts::takeNew(const QuizItem& item) {
   return true;
 }
 
+bool UsedFacts::quotesAnswer(const std::string& shown) const {
+  std::string text = keyOf(shown);
+  if (keys_.count(text) > 0) return true;
+  return std::any_of(answers_.begin(), answers_.end(), [&](const std::string& answer) {
+    return text.find(answer) != std::string::npos;
+  });
+}
+
+void UsedFacts::addShown(const std::string& shown) {
+  std::string text = keyOf(shown);
+  keys_.insert(text);
+  texts_.push_back(std::move(text));
+}
+
 bool UsedFacts::asksNamed(const QuizItem& item) const {
   if (!item.fact.empty()) {
     std::string fact = factKeyOf(item.fact);

@@ -35,6 +35,11 @@ class UsedFacts {
   void add(const QuizItem& item);
   // Adds the item unless it asks a fact held already; whether it was added.
   bool takeNew(const QuizItem& item);
+  // Whether a text shown in place of a problem's question (a statement of a
+  // proposed answer) states an item held or quotes its long answer, and
+  // recording one that is kept.
+  bool quotesAnswer(const std::string& shown) const;
+  void addShown(const std::string& shown);
 
  private:
   bool asksAnswered(const QuizItem& item) const;

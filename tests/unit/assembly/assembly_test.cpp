@@ -239,8 +239,8 @@ TEST(BuildQuiz, MixAlternatesFillInAndChoiceStartingWithFillIn) {
     int judges = 0;
     for (const auto& value : items) {
       if (!value.grade.empty()) continue;  // curated items spread in
-      if (value.type == "judge" && !value.bank) {
-        ++judges;
+      if (value.type == "judge") {
+        if (!value.bank) ++judges;
         continue;
       }
       rest.push_back(value.type);
