@@ -9,7 +9,7 @@ import { notebook, store } from "./local_data.js";
 import { MAX_BACKUP_BYTES } from "./notebook.js";
 import { go } from "./navigation.js";
 import { app, draw, leaveScreen, onActions } from "./screen.js";
-import { esc, quizItemOf, typeName } from "./shared.js";
+import { askedAgain, esc, typeName } from "./shared.js";
 import { state } from "./state.js";
 
 const REVIEW_COUNTS = [10, 20, 30];
@@ -93,7 +93,8 @@ export async function startReview() {
     showNotebook();
     return;
   }
-  go.quiz(due.slice(0, reviewCount).map(quizItemOf), { kind: "review" });
+  const items = due.slice(0, reviewCount).map((entry) => askedAgain(entry));
+  go.quiz(items, { kind: "review" });
 }
 
 // ---------------------------------------------------------------------

@@ -7,15 +7,20 @@ import { isObject } from "./shared.js";
 // The setup screen tells how many items a setup gives, up to this many.
 export const AVAILABLE_CEILING = 100;
 
-// The note for `available` items of a setup ({quizType, count}) among the
+// The note for `available` items of a setup ({quizType, count, unit}) among the
 // catalog's quiz types: its text, and whether it warns that the quiz will
 // be shorter than asked.
 export function availableNote(available, setup, quizTypes) {
   const type = (quizTypes || []).find((t) => t.value === setup.quizType);
   const noun = setup.quizType === "mix" || !type ? "题目" : type.label;
+  const place = setup.unit ? "这个单元" : "这个年级";
   let text;
   // Below the ceiling the figure comes from sample builds, so it is "about".
-  if (available === 0) text = `⚠️ 当前设置暂无可出的${noun}，请换个题型、年级、单元或难度`;
+  if (available === 0)
+    text =
+      setup.quizType === "mix" || !type
+        ? `⚠️ ${place}暂时没有可出的题目，换个年级或难度试试`
+        : `⚠️ ${place}暂时没有${noun}，换一种题型试试`;
   else if (available < setup.count)
     text = `⚠️ 当前设置约可出 ${available} 道${noun}，少于所选的 ${setup.count} 题，将按实际题数出题`;
   else if (available < AVAILABLE_CEILING) text = `📝 当前设置约可出 ${available} 道${noun}`;

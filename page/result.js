@@ -5,7 +5,7 @@ import { gradeList, isMixed, labelOf, subjectDisplay } from "./catalog.js";
 import { questionHtml } from "./display_text.js";
 import { go } from "./navigation.js";
 import { draw, onActions, refreshTopStats } from "./screen.js";
-import { esc, percent, quizItemOf, starText, typeName } from "./shared.js";
+import { askedAgain, esc, percent, starText, typeName } from "./shared.js";
 import { state } from "./state.js";
 
 function wrongItemHtml(record, tagSubject) {
@@ -70,7 +70,9 @@ export function listen() {
       else go.quiz(undefined, state.quizMode);
     },
     "retry-wrong": () => {
-      if (state.result) go.quiz(state.result.wrong.map(quizItemOf), state.quizMode);
+      if (!state.result) return;
+      const items = state.result.wrong.map((record) => askedAgain(record));
+      go.quiz(items, state.quizMode);
     },
   });
 }

@@ -27,7 +27,6 @@ const TEXT = {
   back: "← 返回选题",
   start: "开 始 挑 战",
   mixedHint: "💡 综合挑战按人教版出题，仅混入该年级已开课的科目（如一年级为语数英三科）",
-  judgeHint: "💡 判断题主要来自数学计算题与题库判断题，不足时自动以选择题补足",
 };
 
 const COUNTS = [10, 20, 30];
@@ -144,7 +143,6 @@ export async function showSetup() {
         `</div>`,
     );
   }
-  if (setup.quizType === "judge") hints.push(`<div class="hint-card info">${TEXT.judgeHint}</div>`);
   if (available !== null) hints.push(availableHint(available, setup));
   if (!mixed) hints.push(setupHint(state.subject, gradeList(), setup.grade));
 

@@ -44,6 +44,22 @@ export function quizItemOf(record) {
   return item;
 }
 
+// The item of a record asked again: the same question, its choices in a new
+// order, so that a pupil answers the question rather than the place of the
+// answer remembered from the last try. `random` gives numbers in [0, 1).
+export function askedAgain(record, random = Math.random) {
+  const item = quizItemOf(record);
+  if (item.type === "choice" && Array.isArray(item.options)) {
+    const options = [...item.options];
+    for (let i = options.length - 1; i > 0; i -= 1) {
+      const j = Math.floor(random() * (i + 1));
+      [options[i], options[j]] = [options[j], options[i]];
+    }
+    item.options = options;
+  }
+  return item;
+}
+
 export function mmss(seconds) {
   const pad = (n) => String(n).padStart(2, "0");
   return pad(Math.floor(seconds / 60)) + ":" + pad(seconds % 60);

@@ -93,64 +93,98 @@ std::vector<const QuizItem*> pointersTo(const std::vector<QuizItem>& problems) {
   return order;
 }
 
+// The generator an item comes from: its engine type, or a bank item's source.
+// Subjects name their types alone, so the mixed challenge keys them by subject.
+std::string generatorOf(const QuizItem& item) {
+  const std::string& name = item.typeKey.empty() ? item.source : item.typeKey;
+  return item.subject + "/" + name;
+}
+
+// How many items of one generator a quiz holds: two in ten, a fifth of a
+// longer quiz. Raised only when the setup's generators cannot fill it.
+std::size_t perGenerator(std::size_t count) {
+  return std::max<std::size_t>(2, (count + 4) / 5);
+}
+
 class Builder {
  public:
   // `order` is the shuffled walking order of the fluid problems, used by every pass.
-  // `used` holds the items placed already (the fixed ones), so none repeats.
-  Builder(Sources& sources, std::vector<const QuizItem*> order, std::size_t need, UsedFacts used,
-          Random& random)
+  // `used` holds the items placed already (the fixed ones), so none repeats,
+  // and `taken` how many of them each generator gave.
+  Builder(Sources& sources, std::vector<const QuizItem*> order, std::size_t need, std::size_t limit,
+          UsedFacts used, std::map<std::string, std::size_t> taken, Random& random)
       : sources_(sources),
         order_(std::move(order)),
         need_(need),
+        limit_(limit),
         random_(random),
-        used_(std::move(used)) {
+        used_(std::move(used)),
+        taken_(std::move(taken)),
+        nextTrue_(coin(random)) {
     built_.reserve(need_);
   }
 
-  std::vector<QuizItem> mix() {
-    std::size_t judgeSlots = need_ / 5;
-    for (const QuizItem* next : order_) {
-      const QuizItem& problem = *next;
-      if (built_.size() >= judgeSlots) break;
-      if (used_.has(problem)) continue;
-      if (auto item = makeJudge(problem, random_)) add(problem, std::move(*item));
-    }
-    int counter = 0;
-    for (const QuizItem* next : order_) {
-      const QuizItem& problem = *next;
-      if (built_.size() >= need_) break;
-      if (used_.has(problem)) continue;
-      const char* want = counter % 2 == 0 ? "blank" : "choice";
-      ++counter;
-      auto item = buildItem(problem, want, poolOf(problem), random_);
-      add(problem, item ? std::move(*item) : blankItem(problem));
-    }
-    return std::move(built_);
-  }
-
   std::vector<QuizItem> build(const std::string& quizType) {
-    return quizType == "mix" ? mix() : single(quizType);
-  }
-
-  std::vector<QuizItem> single(const std::string& quizType) {
-    for (const QuizItem* next : order_) {
-      const QuizItem& problem = *next;
-      if (built_.size() >= need_) break;
-      if (used_.has(problem)) continue;
-      auto item = buildItem(problem, quizType, poolOf(problem), random_);
-      if (item && item->type == quizType) add(problem, std::move(*item));
-    }
-    for (const QuizItem* next : order_) {
-      const QuizItem& problem = *next;
-      if (built_.size() >= need_) break;
-      if (used_.has(problem)) continue;
-      auto item = makeChoice(problem, poolOf(problem), random_);
-      add(problem, item ? std::move(*item) : blankItem(problem));
+    if (quizType == "mix") {
+      fill(need_ / 5, [&](const QuizItem& problem) { return judge(problem); });
+      int counter = 0;
+      fill(need_, [&](const QuizItem& problem) -> std::optional<QuizItem> {
+        const char* want = counter % 2 == 0 ? "blank" : "choice";
+        ++counter;
+        if (auto item = buildItem(problem, want, poolOf(problem), random_)) return item;
+        return blankItem(problem);
+      });
+    } else if (quizType == "judge") {
+      fill(need_, [&](const QuizItem& problem) { return judge(problem); });
+    } else {
+      // Only the asked type: a shorter quiz is honest, and the setup screen
+      // says beforehand how many items it holds.
+      fill(need_, [&](const QuizItem& problem) -> std::optional<QuizItem> {
+        auto item = buildItem(problem, quizType, poolOf(problem), random_);
+        if (item && item->type == quizType) return item;
+        return std::nullopt;
+      });
     }
     return std::move(built_);
   }
 
  private:
+  // Walks the problems until `target` items are built, each generator held to
+  // the limit; the limit rises one at a time only while problems wait on it.
+  template <typename Make>
+  void fill(std::size_t target, Make make) {
+    std::vector<const QuizItem*> waiting = order_;
+    for (std::size_t limit = limit_; built_.size() < target && !waiting.empty(); ++limit) {
+      std::vector<const QuizItem*> held;
+      for (const QuizItem* problem : waiting) {
+        if (built_.size() >= target) break;
+        if (used_.has(*problem)) continue;
+        if (taken_[generatorOf(*problem)] >= limit) {
+          held.push_back(problem);
+          continue;
+        }
+        auto item = make(*problem);
+        // A false statement may propose another item's answer.
+        if (!item || (item->question != problem->question && used_.quotesAnswer(item->question))) {
+          continue;
+        }
+        add(*problem, std::move(*item));
+      }
+      waiting = std::move(held);
+    }
+  }
+
+  // True and false statements take turns, so a pupil who always answers one
+  // way scores about half. A problem that states only one of them still
+  // serves, and the turn waits for the next.
+  std::optional<QuizItem> judge(const QuizItem& problem) {
+    if (auto item = makeJudge(problem, poolOf(problem), random_, nextTrue_)) {
+      nextTrue_ = !nextTrue_;
+      return item;
+    }
+    return makeJudge(problem, poolOf(problem), random_, !nextTrue_);
+  }
+
   const std::vector<RawProblem>* poolOf(const QuizItem& problem) {
     return &sources_.pools[problem.subject];
   }
@@ -158,14 +192,19 @@ class Builder {
   // Keyed by the problem itself: a true/false item rewrites its text.
   void add(const QuizItem& problem, QuizItem item) {
     used_.add(problem);
+    if (item.question != problem.question) used_.addShown(item.question);
+    ++taken_[generatorOf(problem)];
     built_.push_back(std::move(item));
   }
 
   Sources& sources_;
   std::vector<const QuizItem*> order_;
   std::size_t need_;
+  std::size_t limit_;
   Random& random_;
   UsedFacts used_;
+  std::map<std::string, std::size_t> taken_;
+  bool nextTrue_;
   std::vector<QuizItem> built_;
 };
 
@@ -210,9 +249,10 @@ std::vector<QuizItem> buildQuiz(const QuizSetup& setup, Random& random) {
                  genOne(*subject->engine, setup.edition, setup.grade, setup.tier, count + 24,
                         restricted ? &onlyKeys : nullptr, random));
   }
+  std::size_t limit = perGenerator(static_cast<std::size_t>(count));
   if (!setup.types.empty()) {
     Builder builder(sources, shuffle(random, pointersTo(sources.fluid)),
-                    static_cast<std::size_t>(count), UsedFacts{}, random);
+                    static_cast<std::size_t>(count), limit, UsedFacts{}, {}, random);
     auto items = builder.build(quizType);
     return quizType == "mix" ? spreadJudges(std::move(items)) : items;
   }
@@ -240,15 +280,20 @@ std::vector<QuizItem> buildQuiz(const QuizSetup& setup, Random& random) {
   fitting = shuffle(random, std::move(fitting));
   std::size_t cap = static_cast<std::size_t>(ceilTimes(count, 4));
   UsedFacts used;
+  std::map<std::string, std::size_t> taken;
   std::vector<QuizItem> wanted;
   for (auto& item : fitting) {
     if (wanted.size() >= cap) break;
-    if (used.takeNew(item)) wanted.push_back(std::move(item));
+    std::string generator = generatorOf(item);
+    if (taken[generator] >= limit) continue;
+    if (!used.takeNew(item)) continue;
+    ++taken[generator];
+    wanted.push_back(std::move(item));
   }
 
   std::size_t need = static_cast<std::size_t>(count) - wanted.size();
-  Builder builder(sources, shuffle(random, pointersTo(sources.fluid)), need, std::move(used),
-                  random);
+  Builder builder(sources, shuffle(random, pointersTo(sources.fluid)), need, limit, std::move(used),
+                  std::move(taken), random);
   auto built = builder.build(quizType);
 
   // The spreading rule runs on indices, so each item is moved once into its

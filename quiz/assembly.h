@@ -29,11 +29,17 @@ std::vector<std::string> typeKeysOf(const std::string& subject, const std::strin
                                     const std::string& grade);
 
 // At most `count` items; shorter, down to empty, when the sources run out.
+// A "choice", "judge" or "blank" quiz holds only items of that type; "mix"
+// gives a fifth of its built items as true/false statements and alternates
+// fill-in and choice items for the rest. Statements built from problems take
+// turns at being true and false. No two items ask one fact (used_facts.h), and
+// no generator (an engine type, a bank source) gives more than two items in
+// ten, or a fifth of a longer quiz, unless the others cannot fill it.
 std::vector<QuizItem> buildQuiz(const QuizSetup& setup, Random& random);
 
-// How many items a quiz of this setup holds at most, capped at `ceiling`: the
-// fewest that a build of `ceiling` items gives over a few fixed seeds. The
-// setup screen shows it before a quiz starts, so a pupil is never promised
+// How many items of its type a quiz of this setup holds at most, capped at
+// `ceiling`: the fewest that a build of `ceiling` items gives over a few fixed
+// seeds. The setup screen shows it before a quiz starts, so a pupil is never promised
 // more than the sources can give, and a setup that gives nothing is never
 // started.
 int quizCapacity(QuizSetup setup, int ceiling);

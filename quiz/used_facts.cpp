@@ -89,10 +89,73 @@ std::size_t longestCommonRun(const std::u32string& a, const std::u32string& b) {
 constexpr std::size_t SAME_FACT_RUN = 6;
 constexpr std::size_t NAMED_FACT_RUN = 4;
 
+std::string lowered(std::string_view text) {
+  return toUtf8(lowerCase(toCodePoints(text)));
+}
+
+// The key by which facts and answers are compared: no spacing or
+// punctuation, and one letter case.
+std::string factKeyOf(std::string_view text) {
+  return lowered(keyOf(text));
+}
+
+bool isAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// An answer in words or characters; "对"/"错" and numbers (with or without a
+// unit: "12", "3.5 米") answer too many facts to tell one apart.
+bool isWordAnswer(std::string_view answer) {
+  if (isJudgeAnswer(std::string(trim(answer)))) return false;
+  if (std::any_of(answer.begin(), answer.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return false;
+  }
+  return containsCjkIdeograph(answer) || std::any_of(answer.begin(), answer.end(), isAsciiLetter);
+}
+
+// Kinds of answer that name a person; the same person asked twice is one fact
+// however short the name ("瓦特", "鲁迅").
+bool asksAPerson(const QuizItem& item) {
+  static constexpr std::string_view PERSON_WORDS[] = {"person", "人物", "作家", "科学家", "作者"};
+  if (item.question.find("谁") != std::string::npos) return true;
+  return std::any_of(std::begin(PERSON_WORDS), std::end(PERSON_WORDS), [&](std::string_view word) {
+    return item.kind.find(word) != std::string::npos;
+  });
+}
+
+// Whether an answer names one thing, so that asking it twice asks one fact:
+// a Chinese answer of four characters or more, a name of three, a 《》 title,
+// a person.
+bool isNamedAnswer(const QuizItem& item, std::string_view answer) {
+  std::string key = keyOf(answer);
+  if (!containsCjkIdeograph(key)) return false;
+  std::size_t length = codePointLength(key);
+  if (length >= 4) return true;
+  if (!isWordAnswer(answer)) return false;
+  if (length == 3 || trim(answer).starts_with("《")) return true;
+  return length >= 2 && asksAPerson(item);
+}
+
+// Whether `text` holds `word`; a word in Latin letters only as a whole word,
+// so "dog" is not found in "hotdog".
+bool mentions(std::string_view text, std::string_view word) {
+  if (word.empty()) return false;
+  bool latin = isAsciiLetter(word.front()) || isAsciiLetter(word.back());
+  for (std::size_t at = text.find(word); at != std::string_view::npos;
+       at = text.find(word, at + 1)) {
+    if (!latin) return true;
+    std::size_t end = at + word.size();
+    bool before = at > 0 && isAsciiLetter(text[at - 1]);
+    bool after = end < text.size() && isAsciiLetter(text[end]);
+    if (!before && !after) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool UsedFacts::has(const QuizItem& item) const {
-  if (asksAnswered(item)) return true;
+  if (asksNamed(item) || asksAnswered(item) || answersTheOtherWay(item)) return true;
   auto keys = factKeys(item);
   if (std::any_of(keys.begin(), keys.end(),
                   [&](const std::string& key) { return keys_.count(key) > 0; })) {
@@ -118,6 +181,14 @@ void UsedFacts::add(const QuizItem& item) {
   texts_.push_back(keyOf(item.question));
   std::string own = keyOf(item.answer);
   if (!isJudgeAnswer(item.answer) && quotable(own)) answers_.push_back(std::move(own));
+
+  if (!item.fact.empty()) named_.insert(factKeyOf(item.fact));
+  const std::string& stated = isJudgeAnswer(item.answer) ? item.truth : item.answer;
+  if (isWordAnswer(stated)) {
+    worded_.insert(factKeyOf(stated));
+    if (isNamedAnswer(item, stated)) named_.insert(factKeyOf(stated));
+    asked_.push_back({lowered(item.question), lowered(trim(stated))});
+  }
 }
 
 bool UsedFacts::takeNew(const QuizItem& item) {
@@ -126,13 +197,39 @@ bool UsedFacts::takeNew(const QuizItem& item) {
   return true;
 }
 
+bool UsedFacts::quotesAnswer(const std::string& shown) const {
+  std::string text = keyOf(shown);
+  if (keys_.count(text) > 0) return true;
+  return std::any_of(answers_.begin(), answers_.end(), [&](const std::string& answer) {
+    return text.find(answer) != std::string::npos;
+  });
+}
+
+void UsedFacts::addShown(const std::string& shown) {
+  std::string text = keyOf(shown);
+  keys_.insert(text);
+  texts_.push_back(std::move(text));
+}
+
+bool UsedFacts::asksNamed(const QuizItem& item) const {
+  if (!item.fact.empty()) {
+    std::string fact = factKeyOf(item.fact);
+    if (named_.count(fact) > 0 || worded_.count(fact) > 0) return true;
+  }
+  // Either item may be the one that shows the answer names something: the
+  // bank asks "是谁" of a person a sentence only mentions.
+  const std::string& stated = isJudgeAnswer(item.answer) ? item.truth : item.answer;
+  if (!isWordAnswer(stated)) return false;
+  std::string answer = factKeyOf(stated);
+  return named_.count(answer) > 0 || (isNamedAnswer(item, stated) && worded_.count(answer) > 0);
+}
+
 bool UsedFacts::asksAnswered(const QuizItem& item) const {
   auto same = cores_.find(factAnswer(item));
   if (same == cores_.end()) return false;
-  // A named answer of four characters or more ("卢沟桥事变", "中和反应") is
-  // one fact however it is asked; a three-character name ("左宗棠", "圆明园")
-  // is one when the questions share a phrase ("率军收复", "英法联军"); short
-  // answers ("鲁迅", "1921 年") answer many facts.
+  // An answer of four characters or more ("1840 年") is one fact however it
+  // is asked; a shorter one ("增大", "12 个") is one when the questions share a
+  // phrase ("率军收复", "英法联军").
   std::size_t length = codePointLength(same->first);
   bool named = containsCjkIdeograph(same->first);
   if (named && length >= 4) return true;
@@ -140,6 +237,21 @@ bool UsedFacts::asksAnswered(const QuizItem& item) const {
   std::u32string core = questionCore(item);
   return std::any_of(same->second.begin(), same->second.end(), [&](const std::u32string& other) {
     return longestCommonRun(core, other) >= run;
+  });
+}
+
+// A word asked in one language and then in the other: each answer is in the
+// other's question. Answers in one script ("a" and "an" offered in both
+// questions) are left alone.
+bool UsedFacts::answersTheOtherWay(const QuizItem& item) const {
+  const std::string& stated = isJudgeAnswer(item.answer) ? item.truth : item.answer;
+  if (!isWordAnswer(stated)) return false;
+  std::string answer = lowered(trim(stated));
+  std::string question = lowered(item.question);
+  bool chinese = containsCjkIdeograph(answer);
+  return std::any_of(asked_.begin(), asked_.end(), [&](const Asked& other) {
+    return containsCjkIdeograph(other.answer) != chinese && mentions(other.question, answer) &&
+           mentions(question, other.answer);
   });
 }
 

@@ -154,7 +154,9 @@ test("a saved setup comes back for its own subject only", async () => {
     assert.equal(await page.getAttribute('.seg[data-seg="quizType"] button.on', "data-value"), "judge");
     assert.equal(await page.getAttribute("#timer-switch", "aria-pressed"), "false");
     assert.equal(await selectValue(page, "#sel-unit"), "", "a unit the grade lacks is cleared");
-    assert.match(await page.textContent(".setup"), /判断题主要来自数学计算题与题库判断题/);
+    // One line speaks of what the chosen type gives; no hint promises other types in its place.
+    assert.equal(await page.locator("#available-hint").count(), 1);
+    assert.doesNotMatch(await page.textContent(".setup"), /补足/);
   });
 });
 
@@ -253,11 +255,24 @@ test("a setup that gives nothing cannot be started", async () => {
       if (request.url().endsWith("/api/build_quiz")) built = true;
     });
     await pickSubject(page, "math");
-    assert.equal(await page.textContent("#available-hint"), "⚠️ 当前设置暂无可出的题目，请换个题型、年级、单元或难度");
+    assert.equal(await page.textContent("#available-hint"), "⚠️ 这个年级暂时没有可出的题目，换个年级或难度试试");
     assert.equal(await page.isDisabled("#btn-start"), true);
     await page.click("#btn-start", { force: true });
     await page.keyboard.press("Enter");
     assert.equal(await page.getAttribute("#app", "data-phase"), "setup");
     assert.equal(built, false, "no quiz is built");
+  });
+});
+
+test("a type the setup cannot give is named once, before anything starts", async () => {
+  await withPage(savedSetup({ quizType: "judge" }), async (page) => {
+    await page.route("**/api/quiz_capacity", (route) =>
+      route.fulfill({ status: 200, contentType: "application/json", body: '{"available":0,"ceiling":100}' }),
+    );
+    await pickSubject(page, "math");
+    assert.equal(await page.textContent("#available-hint"), "⚠️ 这个年级暂时没有判断题，换一种题型试试");
+    const hints = await page.$$eval(".setup .hint-card", (cards) => cards.map((card) => card.textContent));
+    assert.equal(hints.filter((text) => text.includes("判断题")).length, 1, hints.join(" | "));
+    assert.equal(await page.isDisabled("#btn-start"), true);
   });
 });

@@ -13,7 +13,9 @@ const QUIZ_TYPES = [
 
 test("the note names the quiz type and warns only below the chosen count", () => {
   const cases = [
-    [0, "choice", 10, "⚠️ 当前设置暂无可出的选择题，请换个题型、年级、单元或难度", true],
+    [0, "choice", 10, "⚠️ 这个年级暂时没有选择题，换一种题型试试", true],
+    [0, "judge", 10, "⚠️ 这个单元暂时没有判断题，换一种题型试试", true, "m3a1"],
+    [0, "mix", 10, "⚠️ 这个年级暂时没有可出的题目，换个年级或难度试试", true],
     [7, "judge", 10, "⚠️ 当前设置约可出 7 道判断题，少于所选的 10 题，将按实际题数出题", true],
     [10, "choice", 10, "📝 当前设置约可出 10 道选择题", false],
     [99, "mix", 30, "📝 当前设置约可出 99 道题目", false],
@@ -21,8 +23,8 @@ test("the note names the quiz type and warns only below the chosen count", () =>
     // A type the catalog does not list is named by the general word.
     [50, "blank", 10, "📝 当前设置约可出 50 道题目", false],
   ];
-  for (const [available, quizType, count, text, warn] of cases) {
-    assert.deepEqual(availableNote(available, { quizType, count }, QUIZ_TYPES), { text, warn }, text);
+  for (const [available, quizType, count, text, warn, unit = ""] of cases) {
+    assert.deepEqual(availableNote(available, { quizType, count, unit }, QUIZ_TYPES), { text, warn }, text);
   }
 });
 

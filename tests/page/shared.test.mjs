@@ -1,8 +1,9 @@
-// Escaping for HTML and the quiz item asked again from a record.
+// Escaping for HTML and the quiz item asked again from a record, its choices
+// in a new order.
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { esc, quizItemOf } from "../../page/shared.js";
+import { askedAgain, esc, quizItemOf } from "../../page/shared.js";
 
 test("escaping leaves no markup and shows nothing for a missing value", () => {
   const cases = [
@@ -57,4 +58,40 @@ test("a record asked again keeps what grades and draws it, not the last answer o
     question: "1 + 1",
     answer: "2",
   });
+});
+
+// A fixed run of draws in [0, 1), one per swap of the shuffle.
+function drawsOf(values) {
+  let next = 0;
+  return () => values[next++ % values.length];
+}
+
+test("an item asked again keeps its question and answer and reorders only a choice's options", () => {
+  const choice = {
+    subject: "math",
+    type: "choice",
+    question: "573 × 17 = ?",
+    answer: "9741",
+    options: ["9741", "4011", "9731", "1146"],
+    userAnswer: "4011",
+    correct: false,
+  };
+  const judge = { subject: "math", type: "judge", question: "7 + 8 = 16", answer: "错", options: ["对", "错"] };
+  const cases = [
+    // Each place from the last swaps with the first: the answer moves to the end.
+    ["a choice, every draw low", choice, [0], ["4011", "9731", "1146", "9741"]],
+    ["a choice, every draw high", choice, [0.99], ["9741", "4011", "9731", "1146"]],
+    ["a true/false item keeps 对 before 错", judge, [0], ["对", "错"]],
+  ];
+  for (const [name, record, draws, options] of cases) {
+    const again = askedAgain(record, drawsOf(draws));
+    assert.equal(again.question, record.question, name);
+    assert.equal(again.answer, record.answer, name);
+    assert.deepEqual(again.options, options, name);
+    assert.equal(again.userAnswer, undefined, name);
+  }
+  assert.deepEqual(choice.options, ["9741", "4011", "9731", "1146"], "the record itself is left as it was");
+  const orders = new Set();
+  for (let i = 0; i < 50; i += 1) orders.add(askedAgain(choice).options.join("|"));
+  assert.ok(orders.size > 1, "Math.random gives new orders");
 });

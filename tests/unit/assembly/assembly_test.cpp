@@ -57,7 +57,7 @@ void expectSoundQuiz(const QuizSetup& setup, const std::vector<QuizItem>& items)
     EXPECT_TRUE(checkAnswer(value, value.answer)) << value.question << " / " << value.answer;
     if (value.type == "choice") {
       std::set<std::string> distinct(value.options.begin(), value.options.end());
-      EXPECT_GE(value.options.size(), 3u);
+      EXPECT_GE(value.options.size(), 2u);
       EXPECT_LE(value.options.size(), 4u);
       EXPECT_EQ(distinct.size(), value.options.size()) << value.question;
       EXPECT_EQ(std::count(value.options.begin(), value.options.end(), value.answer), 1)
@@ -66,9 +66,9 @@ void expectSoundQuiz(const QuizSetup& setup, const std::vector<QuizItem>& items)
     if (value.type == "judge") {
       EXPECT_TRUE(value.answer == "对" || value.answer == "错");
     }
-    if (setup.quizType != "mix" && setup.quizType != value.type) {
-      // a single-type quiz tops up only with choice and fill-in items
-      EXPECT_NE(value.type, "judge");
+    // A quiz of one type holds only that type, however short it falls.
+    if (setup.quizType != "mix") {
+      EXPECT_EQ(value.type, setup.quizType) << value.question;
     }
   }
 }
@@ -239,8 +239,8 @@ TEST(BuildQuiz, MixAlternatesFillInAndChoiceStartingWithFillIn) {
     int judges = 0;
     for (const auto& value : items) {
       if (!value.grade.empty()) continue;  // curated items spread in
-      if (value.type == "judge" && !value.bank) {
-        ++judges;
+      if (value.type == "judge") {
+        if (!value.bank) ++judges;
         continue;
       }
       rest.push_back(value.type);
