@@ -133,9 +133,9 @@ TEST(KnowledgeFacts, SourceTagNeverNamesTheAnswer) {
   }
 }
 
-// One spacing rule for every statement a table can form, true or with an
-// answer of the same kind put in: a space between a Chinese character and a
-// number or Latin letter, none between two Chinese characters.
+// One spacing rule for every statement a table can form, true or with a
+// wrong answer or an answer of the same kind put in: a space between a Chinese
+// character and a number or Latin letter, none between two Chinese characters.
 TEST(KnowledgeFacts, FormedStatementsKeepOneSpacingRule) {
   using namespace quillo::bank;
   const auto broken = [](const std::u32string& text) {
@@ -153,6 +153,11 @@ TEST(KnowledgeFacts, FormedStatementsKeepOneSpacingRule) {
     for (const auto& row : rows) {
       const std::string text = row.text, answer = row.a;
       EXPECT_FALSE(broken(quillo::toCodePoints(text))) << text;
+      for (std::string_view slip : row.slips) {
+        std::string formed = text;
+        formed.replace(text.find(answer), answer.size(), slip);
+        EXPECT_FALSE(broken(quillo::toCodePoints(formed))) << formed;
+      }
       if (std::string_view(row.kind).empty()) continue;
       for (const auto& other : rows) {
         if (std::string_view(other.kind) != row.kind || answer == other.a) continue;
