@@ -17,10 +17,9 @@ RawProblem g7Microscope(Random& random) {
         "目镜 " + str(eyepiece) + "×、物镜 " + str(objective) + "×，显微镜的放大倍数",
         str(eyepiece * objective) + " 倍"};
     problem.answerKind = "quantity";
-    // The lenses' powers added, the product taken as an area's, the eyepiece forgotten.
-    long long product = eyepiece * objective;
-    return withSlips(std::move(problem), {str(eyepiece + objective) + " 倍",
-                                          str(product * product) + " 倍", str(objective) + " 倍"});
+    // The lenses' powers added, or one lens taken for the whole microscope.
+    return withSlips(std::move(problem), {str(eyepiece + objective) + " 倍", str(objective) + " 倍",
+                                          str(eyepiece) + " 倍"});
   }
   return facts(random);
 }

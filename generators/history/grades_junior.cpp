@@ -25,7 +25,8 @@ RawProblem dynastyQuestion(std::string question, const std::string& dynasty) {
 }  // namespace
 
 // The wrong answers are the dynasties a pupil slides to on the line: the one
-// on the other side of the named dynasty, then the ones a step further on.
+// on the other side of the named dynasty, then the ones a step or two further
+// on, the far side where the line ends.
 RawProblem g7DynastyOrder(Random& random) {
   const DynastyPair& pair = pick(random, DYNASTIES7());
   bool askLater = coin(random);
@@ -46,7 +47,8 @@ RawProblem g7DynastyOrder(Random& random) {
   long namedAt = at(named);
   long askedAt = at(asked);
   std::vector<std::string> candidates;
-  for (long index : {namedAt - step, askedAt + step, askedAt + 2 * step, namedAt - 2 * step}) {
+  for (long index : {namedAt - step, askedAt + step, askedAt + 2 * step, namedAt - 2 * step,
+                     namedAt - 3 * step}) {
     if (index >= 0 && index < static_cast<long>(line.size()))
       candidates.emplace_back(line[index].name);
   }
