@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "bank/facts/facts.h"
+#include "bank/patterns/patterns.h"
 #include "engine/text.h"
 #include "tests/support/text_checks.h"
+#include "tests/unit/humanities/fact_checks.h"
 
 namespace {
 
@@ -256,6 +258,25 @@ TEST(KnowledgeFacts, WellKnownRowsAreVerbatim) {
       return entry.g == row.g && entry.u == row.u && entry.text == row.text && entry.a == row.a &&
              entry.src == row.src;
     })) << row.text;
+  }
+}
+
+// The wrong answers a row names for its blank are sound beside the blank:
+// never graded right, of the answer's script and unit, not in the sentence.
+TEST(KnowledgeFacts, WrongAnswersOfTheBlankAreSound) {
+  for (const auto& table : knowledgeTables()) {
+    for (const auto& row : table.rows) {
+      if (row.slips.empty()) continue;
+      std::string text = row.text;
+      quillo::QuizItem blank;
+      blank.type = "blank";
+      blank.question = text.replace(text.find(row.a), std::string_view(row.a).size(), "______");
+      blank.answer = row.a;
+      blank.accepted.assign(row.alt.begin(), row.alt.end());
+      blank.orderFree = row.set;
+      blank.answerKind = quillo::bank::factAnswerKind(row);
+      quillo::humanities_test::expectSoundSlips(blank, {row.slips.begin(), row.slips.end()});
+    }
   }
 }
 
