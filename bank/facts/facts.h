@@ -9,8 +9,8 @@ namespace quillo::bank {
 // A fact sentence ending in "。" whose answer `a` occurs in `text` exactly once.
 // `alt` lists further answers a textbook accepts in the blank; `set` marks an
 // answer that names items in no particular order ("广州、厦门、…"). A false
-// statement puts in another answer of the same `kind` ("年份", "中国作家");
-// a row of empty kind never forms one.
+// statement puts in one of the row's `slips`, else another answer of the same
+// `kind` ("年份", "中国作家"); a row with neither never forms one.
 struct FactEntry {
   int g;          // grade number: 7 is "g7"
   const char* u;  // curriculum unit key, "" when the row carries none
@@ -22,6 +22,11 @@ struct FactEntry {
   const char* kind;
   // What the answer is (engine/answer_kind.h); empty, a term, or a list when `set`.
   const char* answerKind = "";
+  // Wrong answers pupils give in the blank (RawProblem::slips); a false
+  // statement puts in one of these before another answer of the kind.
+  std::span<const char* const> slips = {};
+  // What the row is about (RawProblem::fact); empty, its sentence.
+  const char* fact = "";
 };
 
 // Two lines of a classical poem, without end punctuation.

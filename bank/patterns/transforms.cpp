@@ -80,9 +80,16 @@ std::optional<QuizItem> factItem(const Source& source, Random& random, TakenEntr
   auto at = text.find(answer);
   if (answer.empty() || at == std::string::npos) return std::nullopt;
 
-  // Another answer of the row's kind, never one the row accepts or already names.
+  item.fact = entry.fact;
+  // A wrong answer pupils give, else another answer of the row's kind, never
+  // one the row accepts or already names.
   std::vector<std::string_view> substitutes;
-  if (form == 3 && *entry.kind != '\0') {
+  if (form == 3) {
+    for (std::string_view slip : entry.slips) {
+      if (text.find(slip) == std::string::npos) substitutes.push_back(slip);
+    }
+  }
+  if (form == 3 && substitutes.empty() && *entry.kind != '\0') {
     for (const auto& other : source.binding->table) {
       std::string_view word = other.a;
       if (std::string_view(other.kind) != entry.kind || word == answer) continue;
@@ -105,6 +112,7 @@ std::optional<QuizItem> factItem(const Source& source, Random& random, TakenEntr
     item.accepted.assign(entry.alt.begin(), entry.alt.end());
     item.orderFree = entry.set;
     item.answerKind = factAnswerKind(entry);
+    item.slips.assign(entry.slips.begin(), entry.slips.end());
     return item;
   }
   if (form == 2) return judgeItem(std::move(item), text, true, answer);

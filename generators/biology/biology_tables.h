@@ -14,7 +14,7 @@ namespace quillo::biology {
 std::span<const FactRow> FACTS();
 
 // A monohybrid cross of two genotypes and the dominant-to-recessive ratio of
-// the offspring ("3 : 1", or "全为显性" when no recessive offspring appear).
+// the offspring ("3 : 1", or "1 : 0" when no recessive offspring appear).
 struct Cross {
   const char* first;
   const char* second;

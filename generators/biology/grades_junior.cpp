@@ -1,7 +1,10 @@
 // Generators of grades 7 to 9.
+#include <utility>
+
 #include "generators/biology/biology_generators.h"
 #include "generators/biology/biology_tables.h"
 #include "generators/shared/numeric.h"
+#include "generators/shared/slips.h"
 
 namespace quillo::biology {
 
@@ -14,7 +17,9 @@ RawProblem g7Microscope(Random& random) {
         "目镜 " + str(eyepiece) + "×、物镜 " + str(objective) + "×，显微镜的放大倍数",
         str(eyepiece * objective) + " 倍"};
     problem.answerKind = "quantity";
-    return problem;
+    // The lenses' powers added, or one lens taken for the whole microscope.
+    return withSlips(std::move(problem), {str(eyepiece + objective) + " 倍", str(objective) + " 倍",
+                                          str(eyepiece) + " 倍"});
   }
   return facts(random);
 }

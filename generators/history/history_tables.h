@@ -29,6 +29,15 @@ std::span<const FactRow> CHINA12();
 std::span<const FactRow> HISTORY_SENSE();
 std::span<const DynastyPair> DYNASTIES7();
 
+// The dynasties and periods of the middle-school course in the order they
+// follow each other, with the year each began: the ones a pupil confuses with
+// a neighbour when asked what came before or after.
+struct Dynasty {
+  const char* name;
+  int from;
+};
+std::span<const Dynasty> DYNASTY_LINE();
+
 std::span<const EditionRow> EDITIONS();
 std::span<const EditionGradeRow> EDITION_GRADES();
 

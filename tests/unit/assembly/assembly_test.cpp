@@ -151,6 +151,9 @@ bool swapsWithinKind(const QuizItem& value) {
       }
       std::string put =
           question.substr(prefix.size(), question.size() - prefix.size() - suffix.size());
+      for (std::string_view slip : row.slips) {
+        if (put == slip) return true;
+      }
       for (const auto& other : table) {
         if (put == other.a && std::string_view(row.kind) == other.kind && *row.kind) return true;
       }
@@ -162,9 +165,9 @@ bool swapsWithinKind(const QuizItem& value) {
 
 // Every subject, every grade, every quiz type, several seeds: a quiz never
 // repeats an item, asks one named fact twice or states another item's answer (1), swaps a false
-// statement's answer only for one of its kind (2), offers options of the
-// answer's kind that the question does not quote (4), and spreads its
-// true/false items through a mix quiz (5).
+// statement's answer only for a wrong answer its row names or one of its kind (2), offers options
+// of the answer's kind that the question does not quote (4), and spreads its true/false items
+// through a mix quiz (5).
 TEST(BuildQuiz, ReadsAsATeacherWouldHandItOut) {
   std::vector<std::string> subjects = {"mixed"};
   for (const auto& subject : SUBJECTS()) subjects.push_back(subject.key);

@@ -34,7 +34,7 @@ TEST(BiologyCrosses, RatiosFollowFromTheGenotypes) {
         (a == 'A' || b == 'A' ? dominant : recessive) += 1;
       }
     }
-    std::string ratio = recessive == 0 ? "全为显性"
+    std::string ratio = recessive == 0 ? "1 : 0"
                                        : std::to_string(dominant / recessive) + " : " +
                                              std::to_string(recessive / recessive);
     EXPECT_EQ(ratio, cross.ratio) << cross.first << " × " << cross.second;
@@ -83,7 +83,8 @@ TEST(BiologyGenerators, CrossAnswersKeepTheGenotypeRatio) {
     Random random(static_cast<std::uint64_t>(seed));
     RawProblem problem = g11Cross(random);
     if (problem.question.find("基因型 AA 与 Aa") != std::string::npos) {
-      EXPECT_EQ(problem.answer, "全为显性");
+      EXPECT_EQ(problem.answer, "1 : 0");
+      EXPECT_EQ(problem.accepted, std::vector<std::string>{"全为显性"});
     }
     if (problem.question.find("基因型 Aa 与 Aa") != std::string::npos) {
       EXPECT_EQ(problem.answer, "3 : 1");
@@ -180,6 +181,13 @@ TEST(BiologyKindsTest, AnswersAreGradedByWhatTheyAre) {
       {"body", "肺泡壁和毛细血管壁都由几层上皮细胞构成", "两层", false},
   };
   humanities_test::expectTypedCases(biologyProblems(), cases);
+}
+
+// Nearly every problem names the wrong answers pupils give, so a choice or a
+// true/false item can be made of it without drawing from other answers.
+TEST(BiologySlipsTest, WrongAnswersAreSound) {
+  humanities_test::expectGeneratedSlips(biologyProblems(), 0.85);
+  humanities_test::expectRowSlips(FACTS(), "term", "FACTS");
 }
 
 }  // namespace

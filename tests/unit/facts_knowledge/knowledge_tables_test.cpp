@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "bank/facts/facts.h"
+#include "bank/patterns/patterns.h"
 #include "engine/text.h"
 #include "tests/support/text_checks.h"
+#include "tests/unit/humanities/fact_checks.h"
 
 namespace {
 
@@ -133,9 +135,9 @@ TEST(KnowledgeFacts, SourceTagNeverNamesTheAnswer) {
   }
 }
 
-// One spacing rule for every statement a table can form, true or with an
-// answer of the same kind put in: a space between a Chinese character and a
-// number or Latin letter, none between two Chinese characters.
+// One spacing rule for every statement a table can form, true or with a
+// wrong answer or an answer of the same kind put in: a space between a Chinese
+// character and a number or Latin letter, none between two Chinese characters.
 TEST(KnowledgeFacts, FormedStatementsKeepOneSpacingRule) {
   using namespace quillo::bank;
   const auto broken = [](const std::u32string& text) {
@@ -153,6 +155,11 @@ TEST(KnowledgeFacts, FormedStatementsKeepOneSpacingRule) {
     for (const auto& row : rows) {
       const std::string text = row.text, answer = row.a;
       EXPECT_FALSE(broken(quillo::toCodePoints(text))) << text;
+      for (std::string_view slip : row.slips) {
+        std::string formed = text;
+        formed.replace(text.find(answer), answer.size(), slip);
+        EXPECT_FALSE(broken(quillo::toCodePoints(formed))) << formed;
+      }
       if (std::string_view(row.kind).empty()) continue;
       for (const auto& other : rows) {
         if (std::string_view(other.kind) != row.kind || answer == other.a) continue;
@@ -251,6 +258,25 @@ TEST(KnowledgeFacts, WellKnownRowsAreVerbatim) {
       return entry.g == row.g && entry.u == row.u && entry.text == row.text && entry.a == row.a &&
              entry.src == row.src;
     })) << row.text;
+  }
+}
+
+// The wrong answers a row names for its blank are sound beside the blank:
+// never graded right, of the answer's script and unit, not in the sentence.
+TEST(KnowledgeFacts, WrongAnswersOfTheBlankAreSound) {
+  for (const auto& table : knowledgeTables()) {
+    for (const auto& row : table.rows) {
+      if (row.slips.empty()) continue;
+      std::string text = row.text;
+      quillo::QuizItem blank;
+      blank.type = "blank";
+      blank.question = text.replace(text.find(row.a), std::string_view(row.a).size(), "______");
+      blank.answer = row.a;
+      blank.accepted.assign(row.alt.begin(), row.alt.end());
+      blank.orderFree = row.set;
+      blank.answerKind = quillo::bank::factAnswerKind(row);
+      quillo::humanities_test::expectSoundSlips(blank, {row.slips.begin(), row.slips.end()});
+    }
   }
 }
 

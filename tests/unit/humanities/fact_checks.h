@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/answer_kind.h"
 #include "engine/forms.h"
@@ -132,6 +134,121 @@ inline void expectEveryTypeStatesItsKind(const SubjectEngine& engine) {
           EXPECT_TRUE(readsAsItsKind(*stated, accepted, problem.orderFree)) << accepted;
         }
       }
+    }
+  }
+}
+
+// The text with every number written as "#": the shape a wrong number keeps.
+inline std::string numberShape(const std::string& text) {
+  std::string shape;
+  for (std::size_t i = 0; i < text.size();) {
+    bool sign = text[i] == '-' && i + 1 < text.size() &&
+                std::isdigit(static_cast<unsigned char>(text[i + 1]));
+    if (!sign && !std::isdigit(static_cast<unsigned char>(text[i]))) {
+      shape += text[i++];
+      continue;
+    }
+    if (sign) ++i;
+    while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.'))
+      ++i;
+    shape += '#';
+  }
+  return shape;
+}
+
+// Whether one text is the other with a denying prefix or a sign (非特异性免疫
+// beside 特异性免疫, 逆城市化 beside 城市化, -10‰ beside 10‰): the one way a
+// wrong answer may hold the answer's words.
+inline bool deniedForm(const std::string& longer, const std::string& shorter) {
+  for (const std::string prefix : {"非", "不", "逆", "-"}) {
+    if (longer == prefix + shorter) return true;
+  }
+  return false;
+}
+
+// Whether `text` holds `part` where it does not continue a number ("2 时"
+// is not quoted by "12 时").
+inline bool quotes(const std::string& text, const std::string& part) {
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    bool numberGoesOn =
+        at > 0 && std::isdigit(static_cast<unsigned char>(part.front())) &&
+        (std::isdigit(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '.');
+    if (!numberGoesOn) return true;
+  }
+  return false;
+}
+
+// What is wrong with one offered wrong answer of a fill-in item, "" when
+// nothing: graded right, in another script or unit, quoted by the question,
+// holding the answer or held in it.
+inline std::string slipFault(const QuizItem& blank, const std::string& slip) {
+  if (trim(slip) != slip || slip.empty()) return "not trimmed";
+  if (gradeAnswer(blank, slip).correct) return "graded right";
+  for (const auto& accepted : blank.accepted) {
+    if (norm(accepted) == norm(slip)) return "an accepted answer";
+  }
+  if (containsCjkIdeograph(blank.answer) != containsCjkIdeograph(slip)) return "another script";
+  // A number, whatever follows it, keeps its unit; a ratio may have more terms.
+  const std::string& answer = blank.answer;
+  bool number = !answer.empty() && (std::isdigit(static_cast<unsigned char>(answer[0])) ||
+                                    (answer[0] == '-' && answer.size() > 1 &&
+                                     std::isdigit(static_cast<unsigned char>(answer[1]))));
+  bool ratio = answer.find(" : ") != std::string::npos;
+  if (number && !ratio && numberShape(answer) != numberShape(slip)) return "another unit or shape";
+  if (codePointLength(slip) > 1 && quotes(blank.question, slip)) return "quoted in the question";
+  if (!number && codePointLength(slip) > 1 && codePointLength(blank.answer) > 1) {
+    bool holds = slip.find(blank.answer) != std::string::npos && !deniedForm(slip, blank.answer);
+    bool held = blank.answer.find(slip) != std::string::npos && !deniedForm(blank.answer, slip);
+    if (holds || held) return "holds the answer or is held in it";
+  }
+  return "";
+}
+
+// A problem's wrong answers: one to three, distinct, each sound beside the
+// problem as a fill-in item.
+inline void expectSoundSlips(const QuizItem& blank, const std::vector<std::string>& slips) {
+  SCOPED_TRACE(blank.question + " → " + blank.answer);
+  EXPECT_LE(slips.size(), 3u);
+  std::set<std::string> seen;
+  for (const auto& slip : slips) {
+    EXPECT_TRUE(seen.insert(norm(slip)).second) << "twice: " << slip;
+    EXPECT_EQ(slipFault(blank, slip), "") << slip;
+  }
+}
+
+// Every row of a fact table that names wrong answers names sound ones,
+// graded by the row's kind, else the type's.
+inline void expectRowSlips(std::span<const FactRow> rows, std::string_view typeKind,
+                           const std::string& table) {
+  for (const FactRow& row : rows) {
+    if (row.slips.empty()) continue;
+    SCOPED_TRACE(table);
+    QuizItem blank = blankOf(row.question, row.answer);
+    blank.accepted.assign(row.accepted.begin(), row.accepted.end());
+    blank.orderFree = row.orderFree;
+    blank.answerKind = *row.answerKind != '\0' ? row.answerKind : typeKind;
+    expectSoundSlips(blank, {row.slips.begin(), row.slips.end()});
+  }
+}
+
+// Every type of an engine, drawn under many seeds: the wrong answers its
+// problems carry are sound, and the share of problems that carry any is at
+// least `least` for each type.
+inline void expectGeneratedSlips(const SubjectEngine& engine, double least, int draws = 200) {
+  for (const auto& grade : engine.grades) {
+    for (const auto& type : grade.types) {
+      int carrying = 0;
+      for (int seed = 1; seed <= draws; ++seed) {
+        Random random(static_cast<std::uint64_t>(seed));
+        RawProblem problem = type.gen(random);
+        if (problem.slips.empty()) continue;
+        ++carrying;
+        QuizItem blank = fromRawProblem(problem);
+        blank.type = "blank";
+        if (blank.answerKind.empty()) blank.answerKind = type.answerKind;
+        expectSoundSlips(blank, problem.slips);
+      }
+      EXPECT_GE(carrying, least * draws) << grade.value << " " << type.key;
     }
   }
 }

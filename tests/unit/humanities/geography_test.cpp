@@ -18,7 +18,9 @@ namespace {
 
 using humanities_test::expectEveryTypeStatesItsKind;
 using humanities_test::expectFactRows;
+using humanities_test::expectGeneratedSlips;
 using humanities_test::expectRowKinds;
+using humanities_test::expectRowSlips;
 using humanities_test::expectTypedCases;
 using humanities_test::TypedCase;
 
@@ -217,6 +219,20 @@ TEST(GeographyKindsTest, AnswersAreGradedByWhatTheyAre) {
       {"natural", "喜马拉雅山脉的成因", "板块碰撞挤压", true},
   };
   expectTypedCases(geographyProblems(), cases);
+}
+
+TEST(GeographySlipsTest, WrongAnswersAreSound) {
+  expectGeneratedSlips(geographyProblems(), 0.9);
+  const std::vector<std::tuple<std::string, std::span<const FactRow>, std::string, std::size_t>>
+      tables = {
+          {"EARTH7", EARTH7(), "g7", 1},    {"SUNLIGHT", SUNLIGHT(), "g7", 2},
+          {"CHINA8", CHINA8(), "g8", 0},    {"CLIMATE8", CLIMATE8(), "g8", 1},
+          {"WORLD9", WORLD9(), "g9", 0},    {"NATURAL10", NATURAL10(), "g10", 1},
+          {"HUMAN11", HUMAN11(), "g11", 1}, {"REGION12", REGION12(), "g12", 0},
+      };
+  for (const auto& [name, rows, grade, type] : tables) {
+    expectRowSlips(rows, gradeOf("pep", grade).types.at(type).answerKind, name);
+  }
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ namespace {
 
 using humanities_test::expectEveryTypeStatesItsKind;
 using humanities_test::expectFactRows;
+using humanities_test::expectGeneratedSlips;
 using humanities_test::expectRowKinds;
+using humanities_test::expectRowSlips;
 using humanities_test::expectTypedCases;
 using humanities_test::TypedCase;
 
@@ -201,6 +203,37 @@ TEST(HistoryKindsTest, AnswersAreGradedByWhatTheyAre) {
       {"dynastyOrder", "我国历史朝代顺序：夏 之后是哪个朝代（时期）", "西周", false},
   };
   expectTypedCases(historyProblems(), cases);
+}
+
+// The line the wrong dynasties are drawn from runs in time and holds every
+// asked pair as neighbours, with the same first years.
+TEST(HistoryTablesTest, DynastyLineHoldsEveryPairAsNeighbours) {
+  auto line = DYNASTY_LINE();
+  for (std::size_t i = 1; i < line.size(); ++i) EXPECT_LT(line[i - 1].from, line[i].from);
+  for (const auto& pair : DYNASTIES7()) {
+    auto at = std::find_if(line.begin(), line.end(), [&](const Dynasty& dynasty) {
+      return std::string(dynasty.name) == pair.earlier;
+    });
+    ASSERT_NE(at, line.end()) << pair.earlier;
+    ASSERT_NE(at + 1, line.end()) << pair.earlier;
+    EXPECT_EQ(std::string((at + 1)->name), pair.later);
+    EXPECT_EQ(at->from, pair.earlierFrom);
+    EXPECT_EQ((at + 1)->from, pair.laterFrom);
+  }
+}
+
+TEST(HistorySlipsTest, WrongAnswersAreSound) {
+  expectGeneratedSlips(historyProblems(), 0.05);
+  const std::vector<std::tuple<std::string, std::span<const FactRow>, const TypeEntry&>> tables = {
+      {"ANCIENT7", ANCIENT7(), typeOf("g7", "ancient")},
+      {"MODERN8", MODERN8(), typeOf("g8", "modern")},
+      {"WORLD9", WORLD9(), typeOf("g9", "world")},
+      {"INST10", INST10(), typeOf("g10", "institution")},
+      {"MODERN_WORLD11", MODERN_WORLD11(), typeOf("g11", "modernWorld")},
+      {"CHINA12", CHINA12(), typeOf("g12", "modernChina")},
+      {"HISTORY_SENSE", HISTORY_SENSE(), typeOf("g12", "historySense")},
+  };
+  for (const auto& [name, rows, type] : tables) expectRowSlips(rows, type.answerKind, name);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ namespace {
 
 using humanities_test::expectEveryTypeStatesItsKind;
 using humanities_test::expectFactRows;
+using humanities_test::expectGeneratedSlips;
 using humanities_test::expectRowKinds;
+using humanities_test::expectRowSlips;
 using humanities_test::expectTypedCases;
 using humanities_test::TypedCase;
 
@@ -128,6 +130,19 @@ TEST(PoliticsKindsTest, AnswersAreGradedByWhatTheyAre) {
       {"basics", "“学而不思则罔，思而不学则殆”出自", "孟子", false},
   };
   expectTypedCases(politicsProblems(), cases);
+}
+
+TEST(PoliticsSlipsTest, WrongAnswersAreSound) {
+  expectGeneratedSlips(politicsProblems(), 0.85);
+  const std::vector<std::pair<std::string, std::span<const FactRow>>> tables = {
+      {"BASICS7", BASICS7()},       {"LAW8", LAW8()},
+      {"NATIONAL9", NATIONAL9()},   {"ECON10", ECON10()},
+      {"POLITICS11", POLITICS11()}, {"PHILO12", PHILO12()},
+  };
+  const auto& grades = politicsProblems().grades;
+  for (std::size_t g = 0; g < tables.size(); ++g) {
+    expectRowSlips(tables[g].second, grades[g].types[0].answerKind, tables[g].first);
+  }
 }
 
 }  // namespace

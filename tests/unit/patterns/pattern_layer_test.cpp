@@ -272,6 +272,11 @@ void checkFactItem(const QuizItem& item) {
       item.question.substr(at, item.question.size() - (text.size() - item.truth.size()));
   EXPECT_NE(substitute, item.truth) << item.question;
   EXPECT_FALSE(has(text, substitute)) << "substitute already in the sentence: " << item.question;
+  // A wrong answer the row names, else another answer of the row's kind.
+  bool named = std::any_of(entry->slips.begin(), entry->slips.end(),
+                           [&](const char* slip) { return substitute == slip; });
+  if (named) return;
+  EXPECT_TRUE(entry->slips.empty()) << "a row's own wrong answers come first: " << item.question;
   EXPECT_FALSE(std::string(entry->kind).empty()) << "a row without a kind formed " << item.question;
   EXPECT_TRUE(answerOfKind(table, substitute, entry->kind))
       << substitute << " is not of the kind " << entry->kind << ": " << item.question;
