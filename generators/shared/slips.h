@@ -1,0 +1,37 @@
+// The wrong answers a generator offers beside its answer (RawProblem::slips):
+// computed from the drawn values by the mistakes pupils make, then kept by one
+// rule so that no slip repeats another or the answer.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillo {
+
+// The candidates in the order given (the likeliest mistake first), each once,
+// without blanks and without the answer itself; at most `count` of them.
+std::vector<std::string> slipList(std::string_view answer,
+                                  const std::vector<std::string>& candidates,
+                                  std::size_t count = 3);
+
+// How a value is written without its unit ("2.5", "4.2×10⁴").
+using ValueWriter = std::function<std::string(double)>;
+
+// At most three decimals, as generated answers write them: 2.5, 0.667, 220.
+std::string plainValue(double value);
+
+// Slips for a numeric answer `answer` written with `unit` ("" for a bare
+// number): each candidate value written like the answer, keeping only those
+// above zero (unless `signedValues`) that do not equal the answer as written
+// or in value. When fewer than three remain, the answer with its decimal point
+// moved (×10, ÷10, ×100) fills up: a unit step taken as a power of ten too
+// many or too few is the commonest slip of all.
+std::vector<std::string> valueSlips(double answer, std::string_view unit,
+                                    const std::vector<double>& candidates,
+                                    const ValueWriter& write = plainValue,
+                                    bool signedValues = false);
+
+}  // namespace quillo
