@@ -66,7 +66,7 @@ RawProblem g9Element(Random& random) {
   const Element* element = pick(random, drill);
   std::vector<std::string> symbols(element->confused.begin(), element->confused.end());
   if (coin(random)) {
-    RawProblem problem{std::string("写出元素符号：“") + element->name + "”", element->symbol};
+    RawProblem problem{std::string(element->name) + "的元素符号是（  ）", element->symbol};
     problem.slips = slipList(element->symbol, symbols);
     problem.fact = element->symbol;
     return problem;
@@ -74,7 +74,8 @@ RawProblem g9Element(Random& random) {
   // The names of the symbols mistaken for this one.
   std::vector<std::string> names;
   for (const auto& symbol : symbols) names.emplace_back(elementOf(symbol).name);
-  RawProblem problem{std::string("写出元素名称：") + element->symbol, element->name};
+  RawProblem problem{std::string("元素符号 ") + element->symbol + " 表示的元素是（  ）",
+                     element->name};
   problem.answerKind = "term";
   problem.slips = slipList(element->name, names);
   problem.fact = element->symbol;
@@ -100,14 +101,15 @@ RawProblem g9Valence(Random& random) {
   candidates.push_back(valenceText(-valence - step));
   std::string answer = valenceText(valence);
   if (compound.empty()) {
-    RawProblem problem{std::string("写出原子团的化合价：") + row.name + "（" + row.symbol + "）",
+    RawProblem problem{std::string(row.name) + "（" + row.symbol + "）的化合价是（  ）",
                        row.valence};
     problem.slips = slipList(answer, candidates);
     return problem;
   }
   bool elementary = readFormula(compound)->atoms.size() == 1;
-  RawProblem problem{(elementary ? "单质 " : "") + compound + " 中" + row.name + "元素的化合价",
-                     row.valence};
+  RawProblem problem{
+      (elementary ? "单质 " : "") + compound + " 中" + row.name + "元素的化合价是（  ）",
+      row.valence};
   problem.slips = slipList(answer, candidates);
   return problem;
 }
@@ -115,12 +117,12 @@ RawProblem g9Valence(Random& random) {
 RawProblem g9Formula(Random& random) {
   const Substance& row = pick(random, FORMULAS());
   if (coin(random)) {
-    RawProblem problem{std::string("写出化学式：") + row.name, row.formula};
+    RawProblem problem{std::string(row.name) + "的化学式是（  ）", row.formula};
     problem.slips = slipList(row.formula, {row.formulaSlips.begin(), row.formulaSlips.end()});
     problem.fact = row.name;
     return problem;
   }
-  RawProblem problem{std::string("写出名称：") + row.formula, row.name};
+  RawProblem problem{std::string(row.formula) + " 的名称是（  ）", row.name};
   problem.answerKind = "term";
   problem.slips = slipList(row.name, {row.nameSlips.begin(), row.nameSlips.end()});
   problem.fact = row.name;
@@ -132,7 +134,7 @@ RawProblem g9RxnType(Random& random) {
   // The other basic types the table holds.
   std::vector<std::string> types;
   for (const auto& other : REACTION_TYPES()) types.emplace_back(other.type);
-  RawProblem problem{std::string("指出反应类型：") + row.equation, row.type};
+  RawProblem problem{std::string("反应 ") + row.equation + " 属于（  ）", row.type};
   problem.slips = slipList(row.type, types);
   return problem;
 }
@@ -149,9 +151,9 @@ RawProblem g9Metal(Random& random) {
         static_cast<std::size_t>(randInt(random, 0, static_cast<long long>(metals.size()) - 1));
   }
   // Only the two metals named can answer: the weaker is the one slip.
-  RawProblem problem{std::string("金属活动性比较：") + metals[first].name + " 和 " +
-                         metals[second].name + "，较强的是",
-                     metals[std::min(first, second)].name};
+  RawProblem problem{
+      std::string(metals[first].name) + "和" + metals[second].name + "中，金属活动性较强的是（  ）",
+      metals[std::min(first, second)].name};
   problem.slips = {metals[std::max(first, second)].name};
   return problem;
 }

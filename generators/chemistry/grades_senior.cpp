@@ -168,7 +168,7 @@ RawProblem g10Periodic(Random& random) {
       if (i < periodMates.size()) symbols.push_back(periodMates[i].second);
       if (i < groupMates.size()) symbols.push_back(groupMates[i].second);
     }
-    RawProblem problem{"位于" + position + "的元素的符号", element->symbol};
+    RawProblem problem{"位于" + position + "的元素的符号是（  ）", element->symbol};
     problem.slips = slipList(element->symbol, symbols);
     problem.fact = element->symbol;
     return problem;
@@ -182,8 +182,9 @@ RawProblem g10Periodic(Random& random) {
   for (const auto& at : tries) {
     if (isPlace(at.period, at.group)) places.push_back(positionText(at.period, at.group));
   }
-  RawProblem problem{coin(random) ? "原子序数为 " + str(element->number) + " 的元素在周期表中的位置"
-                                  : std::string("元素 ") + element->symbol + " 在周期表中的位置",
+  RawProblem problem{coin(random)
+                         ? "原子序数为 " + str(element->number) + " 的元素在周期表中位于（  ）"
+                         : std::string("元素 ") + element->symbol + " 在周期表中位于（  ）",
                      position};
   problem.slips = slipList(position, places);
   problem.fact = element->symbol;
@@ -265,7 +266,7 @@ RawProblem g11EquilibriumCalc(Random& random) {
 RawProblem g12Group(Random& random) {
   static const Generator GROUP_FACTS = factsOf(FACTS(), "group");
   RawProblem fact = GROUP_FACTS(random);
-  fact.question = "写出官能团：" + fact.question;
+  fact.question += "的官能团是（  ）";
   return fact;
 }
 

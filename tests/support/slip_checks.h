@@ -23,9 +23,18 @@ inline bool hasHan(std::string_view text) {
   });
 }
 
+// Latin letters, leaving out the A or B of a group after a Roman numeral
+// ("ⅦA族"), which belongs to the Chinese text.
 inline bool hasLatin(std::string_view text) {
-  return std::any_of(text.begin(), text.end(),
-                     [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) continue;
+    bool groupLetter = (c == 'A' || c == 'B') && i >= 3 &&
+                       static_cast<unsigned char>(text[i - 3]) == 0xE2 &&
+                       static_cast<unsigned char>(text[i - 2]) == 0x85;
+    if (!groupLetter) return true;
+  }
+  return false;
 }
 
 // The unit after a leading number ("m/s" of "2.5 m/s"); empty for a bare
@@ -65,7 +74,11 @@ inline std::vector<std::string> slipFaults(const RawProblem& problem) {
     if (hasHan(slip) != hasHan(problem.answer)) fault("differs in Chinese script");
     if (hasLatin(slip) != hasLatin(problem.answer)) fault("differs in Latin script");
     if (unitOf(slip) != unitOf(problem.answer)) fault("has another unit");
-    if (readsAsZero(slip) && !readsAsZero(problem.answer)) fault("reads as zero");
+    // A computed quantity of zero is no slip; 0 ℃ is a temperature like any
+    // other, and a bare 0 (a valence) a value of its own.
+    std::string unit = unitOf(slip);
+    if (readsAsZero(slip) && !readsAsZero(problem.answer) && !unit.empty() && unit != "℃")
+      fault("reads as zero");
   }
   return faults;
 }

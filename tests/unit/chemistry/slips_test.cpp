@@ -50,8 +50,8 @@ TEST(ChemistrySlips, SeenFaultsGiveTheSlipsPupilsMake) {
   };
   const Row rows[] = {
       // Once 氮 / 锌 / 铁 beside Mn: names among symbols.
-      {"element", "写出元素符号：“锰”", "", "Mn", {"Mg", "Mo", "Na"}},
-      {"element", "写出元素名称：Mn", "", "锰", {"镁", "钼", "钠"}},
+      {"element", "锰的元素符号是", "", "Mn", {"Mg", "Mo", "Na"}},
+      {"element", "元素符号 Mn 表示", "", "锰", {"镁", "钼", "钠"}},
       // Once "F，第二周期ⅦA族" beside "第二周期ⅦA族": two right options.
       {"periodic",
        "元素 F 在周期表",
@@ -60,9 +60,9 @@ TEST(ChemistrySlips, SeenFaultsGiveTheSlipsPupilsMake) {
        {"第七周期ⅡA族", "第二周期0族", "第三周期ⅦA族"}},
       {"periodic", "位于第三周期ⅠA族", "", "Na", {"Mg", "Li", "Al"}},
       // Once 铅 / 钠 / 铜 for 汞和铅: only the two named can answer.
-      {"metal", "汞", "铅", "铅", {"汞"}},
-      {"formula", "写出化学式：氧化铁", "", "Fe₂O₃", {"FeO", "Fe₃O₄", "Fe₃O₂"}},
-      {"formula", "写出化学式：氧化铝", "", "Al₂O₃", {"AlO", "Al₃O₂", "Al₂O"}},
+      {"metal", "汞", "金属活动性较强", "铅", {"汞"}},
+      {"formula", "氧化铁的化学式", "", "Fe₂O₃", {"FeO", "Fe₃O₄", "Fe₃O₂"}},
+      {"formula", "氧化铝的化学式", "", "Al₂O₃", {"AlO", "Al₃O₂", "Al₂O"}},
       {"mixCalc", "", "", "Fe₃O₄", {"Fe₂O₃", "FeO"}},
       {"valence", "Fe₂O₃ 中铁元素", "", "+3", {"-3", "+2", "0"}},
       {"rxnType", "Zn + H₂SO₄", "", "置换反应", {"化合反应", "分解反应", "复分解反应"}},
