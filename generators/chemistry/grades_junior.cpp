@@ -30,16 +30,29 @@ std::string productMass(const Equation& equation, double mass, std::string_view 
   return exactDecimal(thousandths(mass) * targetShare, givenShare * 1000);
 }
 
-// The slips of a product mass: the coefficients left out, the ratio of the
-// shares turned over, and the given mass carried over unchanged.
+// The slips of a product mass: the coefficients left out, another product's
+// mass taken for the one asked, the given mass carried over unchanged, or a
+// gas element counted by its atom (O for O₂).
 std::vector<std::string> productMassSlips(const Equation& equation, double mass,
                                           std::string_view given, std::string_view target) {
-  double givenMass = static_cast<double>(*relativeMassTenths(given));
-  double targetMass = static_cast<double>(*relativeMassTenths(target));
-  double givenShare = coefficientOf(equation, given) * givenMass;
-  double targetShare = coefficientOf(equation, target) * targetMass;
-  return valueSlips(mass * targetShare / givenShare, "g",
-                    {mass * targetMass / givenMass, mass * givenShare / targetShare, mass});
+  auto share = [&equation](std::string_view formula) {
+    return coefficientOf(equation, formula) * static_cast<double>(*relativeMassTenths(formula));
+  };
+  double answer = mass * share(target) / share(given);
+  std::vector<double> candidates = {mass * static_cast<double>(*relativeMassTenths(target)) /
+                                    static_cast<double>(*relativeMassTenths(given))};
+  for (const auto& product : equation.products) {
+    std::string formula = product.formula;
+    for (std::string_view mark : {"↑", "↓"}) {
+      auto at = formula.find(mark);
+      if (at != std::string::npos) formula.erase(at);
+    }
+    if (formula != target) candidates.push_back(mass * share(formula) / share(given));
+  }
+  candidates.push_back(mass);
+  auto atoms = readFormula(target)->atoms;
+  if (atoms.size() == 1 && atoms.begin()->second == 2) candidates.push_back(answer / 2);
+  return valueSlips(answer, "g", candidates);
 }
 
 // A valence as the tables write it: "+2", "-1", "0".

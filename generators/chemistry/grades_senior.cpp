@@ -61,11 +61,12 @@ RawProblem g10Mole(Random& random) {
   double grams = std::stod(mass);
   double gramsPerMole = molarTenths / 10.0;
   double moles = grams / gramsPerMole;
-  // n = m/M multiplied out or turned over; for the mass, M alone is also given.
+  // n = m/M turned over, or a power of ten astray; for the mass, m = nM
+  // misapplied or M alone.
   if (random.next() < 0.6) {
     RawProblem problem{mass + " g " + row.formula + " 的物质的量（M = " + molar + " g/mol）",
                        amount + " mol"};
-    problem.slips = valueSlips(moles, "mol", {grams * gramsPerMole, gramsPerMole / grams});
+    problem.slips = valueSlips(moles, "mol", {gramsPerMole / grams});
     return problem;
   }
   RawProblem problem{amount + " mol " + row.formula + " 的质量（M = " + molar + " g/mol）",
@@ -81,9 +82,9 @@ RawProblem g10GasMolar(Random& random) {
       long long halves = pick(random, {1LL, 2LL, 4LL, 6LL, 8LL});
       RawProblem problem{"标准状况下 " + decStr(halves * 5, 10) + " mol 气体的体积（22.4 L/mol）",
                          decStr(halves * 112, 10) + " L"};
-      // V = n·Vm turned over, or the amount left out.
+      // V = n·Vm divided the wrong way, or the amount left out.
       double moles = halves / 2.0;
-      problem.slips = valueSlips(moles * 22.4, "L", {22.4 / moles, moles / 22.4, 22.4}, fourPlaces);
+      problem.slips = valueSlips(moles * 22.4, "L", {22.4 / moles, 22.4}, fourPlaces);
       return problem;
     }
     case 1: {

@@ -46,7 +46,9 @@ RawProblem g8UnitConv(Random& random) {
       roundedDecimal(converted, 3, Halves::upPastNoise) + " " + row.to};
   // The step taken the wrong way, the value left unconverted, or a power of ten astray.
   double wrongWay = multiplies ? v / row.factor : v * row.factor;
-  problem.slips = valueSlips(converted, row.to, {wrongWay, v, converted * 10});
+  problem.slips = valueSlips(converted, row.to, {wrongWay, v, converted * 10}, [](double value) {
+    return roundedDecimal(value, 6, Halves::upPastNoise);
+  });
   return problem;
 }
 

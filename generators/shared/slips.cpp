@@ -50,7 +50,8 @@ std::vector<std::string> valueSlips(double answer, std::string_view unit,
     texts.push_back(text);
   };
   for (double value : candidates) offer(value);
-  for (double factor : {10.0, 0.1, 100.0}) offer(answer * factor);
+  // Upward first: ×10 and ÷10 together would leave the answer in the middle.
+  for (double factor : {10.0, 100.0, 0.1}) offer(answer * factor);
   return slipList(answerText, texts);
 }
 

@@ -27,7 +27,7 @@ std::string plainValue(double value);
 // number): each candidate value written like the answer, keeping only those
 // above zero (unless `signedValues`) that do not equal the answer as written
 // or in value. When fewer than three remain, the answer with its decimal point
-// moved (×10, ÷10, ×100) fills up: a unit step taken as a power of ten too
+// moved (×10, ×100, ÷10) fills up: a unit step taken as a power of ten too
 // many or too few is the commonest slip of all.
 std::vector<std::string> valueSlips(double answer, std::string_view unit,
                                     const std::vector<double>& candidates,
