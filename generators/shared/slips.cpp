@@ -40,19 +40,50 @@ std::vector<std::string> valueSlips(double answer, std::string_view unit,
   };
   const std::string answerText = written(answer);
   const std::string zeroText = written(0.0);
-  std::vector<std::string> texts;
+  struct Offer {
+    double value;
+    std::string text;
+  };
+  std::vector<Offer> offers;
   auto offer = [&](double value) {
     if (!std::isfinite(value) || sameValue(value, answer)) return;
     if (!signedValues && value <= 0) return;
     std::string text = written(value);
     // A value too small for the places written reads as 0, which no pupil offers.
-    if (text == zeroText || text == "-" + zeroText) return;
-    texts.push_back(text);
+    if (text == zeroText || text == "-" + zeroText || text == answerText) return;
+    for (const auto& other : offers) {
+      if (other.text == text) return;
+    }
+    offers.push_back({value, text});
   };
   for (double value : candidates) offer(value);
-  // Upward first: ×10 and ÷10 together would leave the answer in the middle.
-  for (double factor : {10.0, 100.0, 0.1}) offer(answer * factor);
-  return slipList(answerText, texts);
+  const std::size_t computed = offers.size();
+  for (double factor : {10.0, 100.0, 0.1, 0.01}) offer(answer * factor);
+
+  // How many slips lie below the answer is chosen from the answer's text, so
+  // that the answer's place among the options varies and tells nothing: the
+  // computed slips are taken first, powers of ten after, each while its side
+  // has room; what is still missing then comes in the order given.
+  std::size_t rank = 0;
+  for (unsigned char c : answerText) rank = rank * 31 + c;
+  std::size_t roomBelow = rank % 4;
+  std::size_t roomAbove = 3 - roomBelow;
+  std::vector<bool> taken(offers.size(), false);
+  std::vector<std::string> kept;
+  auto take = [&](std::size_t from, std::size_t to, bool withinRoom) {
+    for (std::size_t i = from; i < to && kept.size() < 3; ++i) {
+      if (taken[i]) continue;
+      std::size_t& room = offers[i].value < answer ? roomBelow : roomAbove;
+      if (withinRoom && room == 0) continue;
+      if (room > 0) --room;
+      taken[i] = true;
+      kept.push_back(offers[i].text);
+    }
+  };
+  take(0, computed, true);
+  take(computed, offers.size(), true);
+  take(0, offers.size(), false);
+  return kept;
 }
 
 }  // namespace quillo

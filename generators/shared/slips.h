@@ -24,11 +24,13 @@ using ValueWriter = std::function<std::string(double)>;
 std::string plainValue(double value);
 
 // Slips for a numeric answer `answer` written with `unit` ("" for a bare
-// number): each candidate value written like the answer, keeping only those
-// above zero (unless `signedValues`) that do not equal the answer as written
-// or in value. When fewer than three remain, the answer with its decimal point
-// moved (×10, ×100, ÷10) fills up: a unit step taken as a power of ten too
-// many or too few is the commonest slip of all.
+// number): candidate values (the likeliest mistake first) written like the
+// answer, keeping only those above zero (unless `signedValues`) that differ
+// from the answer as written and in value, with the answer's decimal point
+// moved (×10, ×100, ÷10, ÷100) after them: a unit step taken as a power of
+// ten too many or too few is the commonest slip of all. Of these, three are
+// kept so that the answer's place among the options, chosen from its text,
+// tells nothing: not always the middle of the run, not always an end.
 std::vector<std::string> valueSlips(double answer, std::string_view unit,
                                     const std::vector<double>& candidates,
                                     const ValueWriter& write = plainValue,

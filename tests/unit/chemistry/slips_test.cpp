@@ -2,6 +2,7 @@
 // with the wrong subscripts, the other named thing, never a second right answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -46,7 +47,7 @@ TEST(ChemistrySlips, SeenFaultsGiveTheSlipsPupilsMake) {
     const char* part;  // parts of the question
     const char* otherPart;
     const char* answer;
-    std::set<std::string> slips;
+    std::set<std::string> slips;  // the wrong answers pupils give; three are offered
   };
   const Row rows[] = {
       // Once 氮 / 锌 / 铁 beside Mn: names among symbols.
@@ -66,13 +67,19 @@ TEST(ChemistrySlips, SeenFaultsGiveTheSlipsPupilsMake) {
       {"mixCalc", "", "", "Fe₃O₄", {"Fe₂O₃", "FeO"}},
       {"valence", "Fe₂O₃ 中铁元素", "", "+3", {"-3", "+2", "0"}},
       {"rxnType", "Zn + H₂SO₄", "", "置换反应", {"化合反应", "分解反应", "复分解反应"}},
-      {"organicCalc", "C₂H₅OH", "", "3 mol", {"6 mol", "4.5 mol", "3.5 mol"}},
+      {"organicCalc",
+       "C₂H₅OH",
+       "",
+       "3 mol",
+       {"6 mol", "4.5 mol", "3.5 mol", "2 mol", "30 mol", "300 mol", "0.3 mol", "0.03 mol"}},
   };
   for (const auto& row : rows) {
     auto problem = drawn(row.type, row.part, row.otherPart, row.answer);
     ASSERT_TRUE(problem.has_value()) << row.type << ": " << row.part;
-    EXPECT_EQ(std::set<std::string>(problem->slips.begin(), problem->slips.end()), row.slips)
+    EXPECT_EQ(problem->slips.size(), std::min<std::size_t>(3, row.slips.size()))
         << problem->question;
+    for (const auto& slip : problem->slips)
+      EXPECT_EQ(row.slips.count(slip), 1u) << problem->question << ": " << slip;
   }
 }
 
