@@ -113,7 +113,7 @@ RawProblem g8Pressure(Random& random) {
                              {"obj", object},
                              {"S", roundedDecimal(load.area, 3, Halves::upPastNoise)}}),
                      roundedDecimal(pressure, 3, Halves::upPastNoise) + " Pa"};
-  // p = F/S multiplied out, or the area read as if in cm² or dm².
+  // p = F/S multiplied out, or the area taken a hundred times too large.
   problem.slips = valueSlips(pressure, "Pa", {load.force * load.area, pressure / 100});
   return problem;
 }
@@ -125,7 +125,7 @@ RawProblem g8LiquidPressure(Random& random) {
   RawProblem problem{
       phrase(random, "liquidPressure", {{"h", roundedDecimal(depth, 3, Halves::upPastNoise)}}),
       roundedDecimal(pressure, 3, Halves::upPastNoise) + " Pa"};
-  // g left out, ρ taken as 1 (its g/cm³ value), or the depth read in dm.
+  // g left out, ρ taken as 1 (its g/cm³ value), or a power of ten astray.
   problem.slips = valueSlips(pressure, "Pa", {depth * 1000, depth * 10, pressure * 10});
   return problem;
 }
