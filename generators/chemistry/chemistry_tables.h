@@ -11,7 +11,8 @@
 namespace quillo::chemistry {
 
 // An element with its school relative atomic mass; `drill` marks the elements
-// of the symbol drill, `periodic` those asked about in the periodic table.
+// of the symbol drill, `periodic` those asked about in the periodic table;
+// `confused` names the symbols pupils write for it, each itself a row here.
 struct Element {
   int number;
   const char* symbol;
@@ -19,13 +20,18 @@ struct Element {
   double mass;
   bool drill;
   bool periodic;
+  std::span<const char* const> confused;
 };
 std::span<const Element> ELEMENTS();
 
-// A substance by its usual Chinese name.
+// A substance by its usual Chinese name, with the wrong formulas (subscripts
+// or valences misapplied) and the wrong names (a substance of a like formula)
+// pupils give for it.
 struct Substance {
   const char* name;
   const char* formula;
+  std::span<const char* const> formulaSlips;
+  std::span<const char* const> nameSlips;
 };
 std::span<const Substance> FORMULAS();
 

@@ -180,8 +180,8 @@ TEST(ChemistryGenerators, KnownDrawsAnswerAsWorked) {
       {g10Mole, "0.2 mol Na 的质量（M = 23 g/mol）", "4.6 g"},
       {g10GasMolar, "标准状况下 3 mol 气体的体积（22.4 L/mol）", "67.2 L"},
       {g10GasMolar, "2 mol H₂O 含有的分子数（NA 取 6.02×10²³ mol⁻¹）", "1.204×10²⁴ 个"},
-      {g9Metal, "金属活动性比较：锡 和 铅，较强的是", "锡"},
-      {g9Metal, "金属活动性比较：铅 和 锡，较强的是", "锡"},
+      {g9Metal, "锡和铅中，金属活动性较强的是", "锡"},
+      {g9Metal, "铅和锡中，金属活动性较强的是", "锡"},
       {g9EquationCalc, "12 g 碳完全燃烧（C + O₂ →(点燃) CO₂），生成二氧化碳的质量", "44 g"},
       {g9EquationCalc, "用足量 CO 还原 16 g 氧化铁", "11.2 g"},
       {g9MetalAcid, "13 g 锌（Zn，相对原子质量 65）与足量稀硫酸反应，生成氢气的质量", "0.4 g"},
@@ -208,7 +208,7 @@ TEST(ChemistryGenerators, PotassiumAlwaysWinsTheActivityComparison) {
     Random random(static_cast<std::uint64_t>(seed));
     RawProblem problem = g9Metal(random);
     if (problem.question.find("钾") != std::string::npos &&
-        problem.question.starts_with("金属活动性比较")) {
+        problem.question.ends_with("金属活动性较强的是（  ）")) {
       EXPECT_EQ(problem.answer, "钾") << problem.question;
     }
   }
