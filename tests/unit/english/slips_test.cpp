@@ -179,5 +179,69 @@ TEST(EnglishSlips, EveryTypeCarriesSoundSlips) {
   }
 }
 
+// What a solver who never reads the subject sees of an option: its script,
+// its number of words, an apostrophe, a capital.
+std::string shapeOf(const std::string& option) {
+  std::size_t words = 1;
+  for (char c : option) words += c == ' ';
+  bool apostrophe = option.find("’") != std::string::npos || option.find('\'') != std::string::npos;
+  bool capital = !option.empty() && option[0] >= 'A' && option[0] <= 'Z';
+  return std::string(hasHan(option) ? "han" : "latin") + std::to_string(words) +
+         (apostrophe ? "'" : "") + (capital ? "^" : "");
+}
+
+// The chance that a blind solver picks the answer among the answer and its
+// slips: it suspects the option of a shape no other option has and the one
+// option the question quotes, and guesses among the most suspect.
+double blindChance(const RawProblem& problem) {
+  std::vector<std::string> options = problem.slips;
+  options.push_back(problem.answer);
+  std::vector<int> suspicion(options.size(), 0);
+  std::size_t quoted = 0, quotedAt = 0;
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    std::size_t sameShape = 0;
+    for (const auto& other : options) sameShape += shapeOf(other) == shapeOf(options[i]);
+    if (sameShape == 1) ++suspicion[i];
+    if (problem.question.find(options[i]) != std::string::npos) ++quoted, quotedAt = i;
+  }
+  if (quoted == 1) ++suspicion[quotedAt];
+  int most = *std::max_element(suspicion.begin(), suspicion.end());
+  std::size_t tied = std::count(suspicion.begin(), suspicion.end(), most);
+  return suspicion.back() == most ? 1.0 / static_cast<double>(tied) : 0.0;
+}
+
+bool quotesAnswer(const RawProblem& problem) {
+  auto colon = problem.question.rfind("：");
+  std::string asked = colon == std::string::npos ? "" : problem.question.substr(colon + 3);
+  return asked == problem.answer;
+}
+
+// Over every type and grade, guessing by shape does no better than chance.
+TEST(EnglishSlips, ShapeGivesNoAnswerAway) {
+  double blind = 0, chance = 0;
+  std::size_t drawn = 0;
+  for (const auto& grade : englishProblems().grades) {
+    for (const auto& type : grade.types) {
+      double typeBlind = 0, typeChance = 0;
+      for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+        Random random(seed);
+        RawProblem problem = type.gen(random);
+        // A form equal to its word (put → put, So can I after "She can")
+        // is quoted by the question whatever the wrong answers are.
+        if (problem.slips.empty() || quotesAnswer(problem)) continue;
+        typeBlind += blindChance(problem);
+        typeChance += 1.0 / static_cast<double>(problem.slips.size() + 1);
+        ++drawn;
+      }
+      EXPECT_LE(typeBlind, typeChance + 10) << grade.value << " " << type.key;
+      blind += typeBlind;
+      chance += typeChance;
+    }
+  }
+  EXPECT_LE(blind / static_cast<double>(drawn), chance / static_cast<double>(drawn) + 0.02)
+      << "blind " << blind / static_cast<double>(drawn) << ", chance "
+      << chance / static_cast<double>(drawn);
+}
+
 }  // namespace
 }  // namespace quillo::english
