@@ -87,28 +87,33 @@ std::vector<std::string> otherBeForms(const std::string& be) {
   return others;
 }
 
-// The other forms of the pronoun, then the same form of the other gender
-// (him for he, her for his).
+// The other forms of the pronoun, then the forms of the other gender (his
+// for him, her for his); never the form the question names.
 std::vector<std::string> pronounSlips(const PronounRow& row, const std::string& form,
                                       bool objectAsked) {
   std::vector<std::string> slips;
   auto add = [&](const std::string& candidate) {
-    if (candidate == form) return;
+    if (candidate == form || candidate == row.subject) return;
     for (const auto& kept : slips) {
       if (kept == candidate) return;
     }
     slips.push_back(candidate);
   };
-  add(row.subject);
   add(objectAsked ? row.possessiveAdjective : row.object);
   add(row.possessivePronoun);
   std::string subject = row.subject;
   std::string otherGender = subject == "he" ? "she" : subject == "she" ? "he" : "";
   for (const auto& other : PRONOUNS()) {
-    if (otherGender == other.subject) add(objectAsked ? other.object : other.possessiveAdjective);
+    if (otherGender != other.subject) continue;
+    add(objectAsked ? other.object : other.possessiveAdjective);
+    add(other.possessivePronoun);
   }
-  // "it’s" for "its" is the slip of the one form that sounds like a short form.
-  if (subject == "it") add("it’s");
+  // The short form that sounds like the possessive (it’s for its).
+  if (!objectAsked) {
+    if (subject == "it") add("it’s");
+    if (subject == "you") add("you’re");
+    if (subject == "they") add("they’re");
+  }
   if (slips.size() > 3) slips.resize(3);
   return slips;
 }
@@ -400,6 +405,7 @@ RawProblem g6Irregular(Random& random) {
   const auto& row = pick(random, IRREGULAR_PAST());
   RawProblem problem{"写出过去式：" + std::string(row.base), row.past};
   problem.slips = pastSlipsOf(row.base);
+  problem.fact = row.base;
   return problem;
 }
 

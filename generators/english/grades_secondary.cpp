@@ -102,6 +102,9 @@ RawProblem g7Past(Random& random) {
   const auto& row = pick(random, IRREGULAR_PAST());
   RawProblem problem{"写出过去式：" + std::string(row.base), row.past};
   problem.slips = pastSlipsOf(row.base);
+  // The past and the participle of one irregular verb are learnt together;
+  // the one asked gives the other away.
+  problem.fact = row.base;
   return problem;
 }
 
@@ -151,6 +154,7 @@ RawProblem g8PP(Random& random) {
   const auto& row = pick(random, rows);
   RawProblem problem{"写出过去分词：" + std::string(row.base), row.participle};
   problem.slips = pastParticipleSlipsOf(row.base);
+  problem.fact = row.base;
   return problem;
 }
 

@@ -71,7 +71,8 @@ TEST(EnglishSlips, TheMistakesOfTheWordAsked) {
       {"g6", "super", "：big", {"bigest", "most biggest"}, {"biggest"}},
       {"g7", "third", "：study", {"studys", "studyes"}, {"studies"}},
       {"g6", "past", "：stop", {"stoped"}, {"stopped"}},
-      {"g5", "pronoun", "写出 he 的宾格", {"he", "his", "her"}, {"him"}},
+      {"g5", "pronoun", "写出 he 的宾格", {"his", "her"}, {"him", "he"}},
+      {"g5", "pronoun", "写出 she 的形容词性物主代词", {"hers", "his"}, {"her", "she"}},
       {"g5", "prep", "Monday", {"in", "at"}, {"on"}},
       {"g3", "be", "I ____", {"is", "are"}, {"am"}},
       {"g7", "article", "hour", {"a"}, {"an"}},
@@ -116,6 +117,12 @@ TEST(EnglishSlips, OddOneOutOffersTheListedWords) {
       EXPECT_NE(slip, problem.answer);
     }
   }
+}
+
+// The past and the participle of one verb, asked in one quiz, are one fact.
+TEST(EnglishSlips, TheFormsOfOneIrregularVerbAreOneFact) {
+  EXPECT_EQ(drawnWith("g8", "past", "：know").fact, "know");
+  EXPECT_EQ(drawnWith("g8", "pp", "：know").fact, "know");
 }
 
 // "If I were you" beside "If I ____ (be) you": one pattern, one fact.
