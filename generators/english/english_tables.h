@@ -20,10 +20,13 @@ struct CompareWord {
   bool takesMore;
 };
 
-// A word and its Chinese meaning; alternatives are separated by "/".
+// A word and its Chinese meaning; alternatives are separated by "/". Words of
+// one `topic` share a part of speech (animals, colours, weekdays), so each is
+// a wrong answer pupils give for another.
 struct VocabRow {
   const char* word;
   const char* meaning;
+  const char* topic = "";
 };
 
 // A spelling item: "_" marks one missing letter, a run of them one gap; the
@@ -58,11 +61,15 @@ struct CategoryWord {
 };
 
 // `reversible`: the antonym has this word as its only antonym, so the pair may
-// be asked either way (tall → short, but short → tall or long).
+// be asked either way (tall → short, but short → tall or long). `slips` are
+// the wrong antonyms pupils write for the word (a word of the same field, a
+// synonym of the word), `backSlips` those for the antonym asked back.
 struct AntonymRow {
   const char* word;
   const char* antonym;
   bool reversible;
+  std::span<const char* const> slips = {};
+  std::span<const char* const> backSlips = {};
 };
 
 // A time phrase with a "____" blank and its preposition.
@@ -84,6 +91,7 @@ struct VerbPrepRow {
   const char* preposition;
   const char* object;
   const char* meaning;
+  std::span<const char* const> slips = {};
 };
 
 // A prompt opening with "—", the fitting reply, what the reply says in
@@ -96,10 +104,14 @@ struct DialogRow {
   std::span<const char* const> accepted;
 };
 
-// A sentence with "____" and the base verb in parentheses, and the form.
+// A sentence with "____" and the base verb in parentheses, and the form;
+// `slips` are the forms pupils write wrongly there, and `fact` the pattern
+// the sentence drills where another row drills it too ("If I were you").
 struct VerbFormRow {
   const char* sentence;
   const char* form;
+  std::span<const char* const> slips = {};
+  const char* fact = "";
 };
 
 // A phrase and its meaning; senses are separated by "，" or "；".
@@ -110,25 +122,37 @@ struct PhraseRow {
 
 // A question or statement, " → ", and a lead-in or reply ending in "____";
 // `clause` is what fills the blank.
+// `slips` here and below: the wrong answers pupils write for the row.
 struct ObjectClauseRow {
   const char* text;
   const char* clause;
+  std::span<const char* const> slips = {};
 };
 
 struct RelativeRow {
   const char* sentence;
   const char* word;
+  std::span<const char* const> slips = {};
 };
 
 struct WordFamilyRow {
   const char* word;
   const char* partOfSpeech;
   const char* derived;
+  std::span<const char* const> slips = {};
 };
 
 struct InversionRow {
   const char* text;
   const char* auxiliary;
+  std::span<const char* const> slips = {};
+};
+
+// A letter, in either case, and the letters of that case pupils write for it
+// (b for d, n for h).
+struct LetterLookalike {
+  const char* letter;
+  std::span<const char* const> lookalikes;
 };
 
 std::span<const DrillWord> PLURAL_WORDS();
@@ -160,6 +184,7 @@ std::span<const WordFamilyRow> WORD_FAMILY10();
 std::span<const VerbFormRow> SUBJUNCTIVE11();
 std::span<const VerbFormRow> NONFINITE11();
 std::span<const InversionRow> INVERSION11();
+std::span<const LetterLookalike> LETTER_LOOKALIKES();
 
 std::span<const EditionRow> EDITIONS();
 std::span<const EditionGradeRow> EDITION_GRADES();

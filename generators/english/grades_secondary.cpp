@@ -1,6 +1,7 @@
 // Generators of grades 7 to 12: verb forms, articles, dialogues, tenses,
 // phrases, clauses, word families, the subjunctive, non-finite verbs and
 // inversion.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,38 +14,105 @@ namespace quillo::english {
 
 namespace {
 
+std::vector<std::string> listed(std::span<const char* const> items) {
+  return {items.begin(), items.end()};
+}
+
+// A verb-form row asked with its lead, its slips and the pattern it drills.
+RawProblem verbForm(const VerbFormRow& row, const std::string& lead) {
+  RawProblem problem{lead + row.sentence, row.form};
+  problem.slips = listed(row.slips);
+  problem.fact = row.fact;
+  return problem;
+}
+
 RawProblem tense(Random& random) {
-  const auto& row = pick(random, TENSE9());
-  return {"用所给动词的适当形式填空：" + std::string(row.sentence), row.form};
+  return verbForm(pick(random, TENSE9()), "用所给动词的适当形式填空：");
 }
 
 RawProblem wordFamily(Random& random) {
   const auto& row = pick(random, WORD_FAMILY10());
-  return {"写出 " + std::string(row.word) + " 的" + row.partOfSpeech + "形式", row.derived};
+  RawProblem problem{"写出 " + std::string(row.word) + " 的" + row.partOfSpeech + "形式",
+                     row.derived};
+  problem.slips = listed(row.slips);
+  return problem;
+}
+
+// The given texts of the other rows that never mean what this row's answer
+// means, three at most in a random order.
+template <typename Row, typename Text, typename Fits>
+std::vector<std::string> otherRows(Random& random, std::span<const Row> rows, const Row& asked,
+                                   Text text, Fits fits) {
+  std::vector<std::string> slips;
+  for (const auto& row : rows) {
+    std::string candidate = text(row);
+    if (&row == &asked || fits(candidate)) continue;
+    bool seen = false;
+    for (const auto& kept : slips) seen = seen || kept == candidate;
+    if (!seen) slips.push_back(candidate);
+  }
+  slips = shuffle(random, slips);
+  if (slips.size() > 3) slips.resize(3);
+  return slips;
 }
 
 }  // namespace
 
 RawProblem dialog(Random& random, std::span<const DialogRow> rows) {
   const auto& row = pick(random, rows);
-  return {"情景交际，补全应答（" + std::string(row.meaning) + "）：" + row.prompt + "  —____",
-          row.reply,
-          {row.accepted.begin(), row.accepted.end()}};
+  RawProblem problem{
+      "情景交际，补全应答（" + std::string(row.meaning) + "）：" + row.prompt + "  —____",
+      row.reply, listed(row.accepted)};
+  // Another prompt's reply that this prompt also takes would be a second key.
+  problem.slips = otherRows(
+      random, rows, row, [](const DialogRow& other) { return std::string(other.reply); },
+      [&](const std::string& reply) {
+        if (reply == row.reply) return true;
+        for (const char* accepted : row.accepted) {
+          if (reply == accepted) return true;
+        }
+        return false;
+      });
+  return problem;
 }
 
 RawProblem phrase(Random& random, std::span<const PhraseRow> rows) {
   const auto& row = pick(random, rows);
-  return {"写出短语的意思：" + std::string(row.phrase), row.meaning, sensesOf(row.meaning)};
+  RawProblem problem{"写出短语的意思：" + std::string(row.phrase), row.meaning,
+                     sensesOf(row.meaning)};
+  std::vector<std::string> senses = sensesOf(row.meaning);
+  if (senses.empty()) senses.emplace_back(row.meaning);
+  problem.slips = otherRows(
+      random, rows, row, [](const PhraseRow& other) { return std::string(other.meaning); },
+      [&](const std::string& meaning) {
+        std::vector<std::string> others = sensesOf(meaning);
+        if (others.empty()) others.push_back(meaning);
+        for (const auto& sense : senses) {
+          for (const auto& other : others) {
+            if (sense == other) return true;
+          }
+        }
+        return false;
+      });
+  problem.fact = row.phrase;
+  return problem;
 }
 
 RawProblem g7Past(Random& random) {
   const auto& row = pick(random, IRREGULAR_PAST());
-  return {"写出过去式：" + std::string(row.base), row.past};
+  RawProblem problem{"写出过去式：" + std::string(row.base), row.past};
+  problem.slips = pastSlipsOf(row.base);
+  // The past and the participle of one irregular verb are learnt together;
+  // the one asked gives the other away.
+  problem.fact = row.base;
+  return problem;
 }
 
 RawProblem g7Third(Random& random) {
   std::string word = pick(random, THIRD_WORDS()).word;
-  return {"写出第三人称单数形式：" + word, thirdOf(word)};
+  RawProblem problem{"写出第三人称单数形式：" + word, thirdOf(word)};
+  problem.slips = thirdSlipsOf(word);
+  return problem;
 }
 
 RawProblem g7Article(Random& random) {
@@ -61,12 +129,17 @@ RawProblem g7Article(Random& random) {
     return rows;
   }();
   const auto& row = random.next() < 0.4 ? pick(random, an) : pick(random, a);
-  return {"填 a 或 an（" + std::string(row.meaning) + "）：____ " + row.phrase, row.article};
+  RawProblem problem{"填 a 或 an（" + std::string(row.meaning) + "）：____ " + row.phrase,
+                     row.article};
+  problem.slips = {std::string(row.article) == "an" ? "a" : "an"};
+  return problem;
 }
 
 RawProblem g7PastRegular(Random& random) {
   std::string word = pick(random, PAST_REGULAR()).word;
-  return {"写出过去式：" + word, pastOf(word)};
+  RawProblem problem{"写出过去式：" + word, pastOf(word)};
+  problem.slips = pastSlipsOf(word);
+  return problem;
 }
 
 RawProblem g8PP(Random& random) {
@@ -79,7 +152,10 @@ RawProblem g8PP(Random& random) {
     return kept;
   }();
   const auto& row = pick(random, rows);
-  return {"写出过去分词：" + std::string(row.base), row.participle};
+  RawProblem problem{"写出过去分词：" + std::string(row.base), row.participle};
+  problem.slips = pastParticipleSlipsOf(row.base);
+  problem.fact = row.base;
+  return problem;
 }
 
 RawProblem g8Super(Random& random) {
@@ -89,14 +165,18 @@ RawProblem g8Super(Random& random) {
     return all;
   }();
   const auto& word = pick(random, words);
-  return {"写出最高级：" + word, superOf(word)};
+  RawProblem problem{"写出最高级：" + word, superOf(word)};
+  problem.slips = superSlipsOf(word);
+  return problem;
 }
 
 RawProblem g8VerbPrep(Random& random) {
   const auto& row = pick(random, VERB_PREP());
-  return {"填入恰当的介词：" + std::string(row.verb) + " ____ " + row.object + "（" + row.meaning +
-              "）",
-          row.preposition};
+  RawProblem problem{"填入恰当的介词：" + std::string(row.verb) + " ____ " + row.object + "（" +
+                         row.meaning + "）",
+                     row.preposition};
+  problem.slips = listed(row.slips);
+  return problem;
 }
 
 RawProblem g9Tense(Random& random) {
@@ -105,12 +185,16 @@ RawProblem g9Tense(Random& random) {
 
 RawProblem g9Object(Random& random) {
   const auto& row = pick(random, OBJECT9());
-  return {"改为宾语从句（注意语序）：" + std::string(row.text), row.clause};
+  RawProblem problem{"改为宾语从句（注意语序）：" + std::string(row.text), row.clause};
+  problem.slips = listed(row.slips);
+  return problem;
 }
 
 RawProblem g10Relative(Random& random) {
   const auto& row = pick(random, RELATIVE10());
-  return {"填关系词：" + std::string(row.sentence), row.word};
+  RawProblem problem{"填关系词：" + std::string(row.sentence), row.word};
+  problem.slips = listed(row.slips);
+  return problem;
 }
 
 RawProblem g10WordFamily(Random& random) {
@@ -118,15 +202,14 @@ RawProblem g10WordFamily(Random& random) {
 }
 
 RawProblem g11Subjunctive(Random& random) {
-  const auto& row = pick(random, SUBJUNCTIVE11());
-  return {"用所给动词的适当形式填空（虚拟语气）：" + std::string(row.sentence), row.form};
+  return verbForm(pick(random, SUBJUNCTIVE11()), "用所给动词的适当形式填空（虚拟语气）：");
 }
 
 // A form that opens the sentence is keyed with its capital, which is
 // position, not meaning: the small letter is right too.
 RawProblem g11Nonfinite(Random& random) {
   const auto& row = pick(random, NONFINITE11());
-  RawProblem problem{"用所给动词的适当形式填空（非谓语）：" + std::string(row.sentence), row.form};
+  RawProblem problem = verbForm(row, "用所给动词的适当形式填空（非谓语）：");
   std::string form = row.form;
   if (!form.empty() && form[0] >= 'A' && form[0] <= 'Z') {
     form[0] = static_cast<char>(form[0] - 'A' + 'a');
@@ -137,7 +220,9 @@ RawProblem g11Nonfinite(Random& random) {
 
 RawProblem g11Inversion(Random& random) {
   const auto& row = pick(random, INVERSION11());
-  return {"完成句子（倒装）：" + std::string(row.text), row.auxiliary};
+  RawProblem problem{"完成句子（倒装）：" + std::string(row.text), row.auxiliary};
+  problem.slips = listed(row.slips);
+  return problem;
 }
 
 RawProblem g12WordFamily(Random& random) {

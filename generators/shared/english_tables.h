@@ -33,9 +33,17 @@ struct FinalStressWord {
   const char* word;
 };
 
+// A form the rules and tables do not give that a textbook still accepts
+// (fish → fishes, little → littler), so it is never offered as a wrong one.
+struct AlsoRightForm {
+  const char* base;
+  const char* form;
+};
+
 std::span<const IrregularPlural> IRREGULAR_PLURAL();
 std::span<const IrregularPast> IRREGULAR_PAST();
 std::span<const IrregularCompare> IRREGULAR_COMPARE();
 std::span<const FinalStressWord> FINAL_STRESS_WORDS();
+std::span<const AlsoRightForm> ALSO_RIGHT_FORMS();
 
 }  // namespace quillo

@@ -1,6 +1,8 @@
 #include "generators/shared/english_word_forms.h"
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "generators/shared/english_tables.h"
 
@@ -101,6 +103,97 @@ bool takesSuffixComparison(const std::string& word) {
   return count == 1 || (count == 2 && endsInConsonantY(word));
 }
 
+bool isAlsoRight(std::string_view base, std::string_view form) {
+  for (const auto& row : ALSO_RIGHT_FORMS()) {
+    if (base == row.base && form == row.form) return true;
+  }
+  return false;
+}
+
+// Gathers the wrong forms of one word in the order offered, keeping three.
+class SlipList {
+ public:
+  SlipList(std::string base, std::string right)
+      : base_(std::move(base)), right_(std::move(right)) {}
+
+  // A candidate that is the right form, the asked word itself (it would
+  // quote the question) or a form a textbook accepts is no slip.
+  void add(const std::string& form) {
+    if (form.empty() || form == right_ || form == base_ || isAlsoRight(base_, form)) return;
+    for (const auto& kept : slips_) {
+      if (kept == form) return;
+    }
+    if (slips_.size() < 3) slips_.push_back(form);
+  }
+
+  std::vector<std::string> take() { return std::move(slips_); }
+
+ private:
+  std::string base_;
+  std::string right_;
+  std::vector<std::string> slips_;
+};
+
+bool endsInVowelConsonant(std::string_view word) {
+  std::size_t n = word.size();
+  if (n < 2) return false;
+  char last = word[n - 1];
+  return !isVowel(last) && last != 'w' && last != 'x' && last != 'y' && isVowel(word[n - 2]);
+}
+
+// The ending doubled onto a word that does not double (eat → eatting,
+// cool → cooller); empty where a pupil would not double. Verb endings are
+// doubled after a consonant pair too (walkked, helpped), never after w, x, y
+// or h, nor after a doubled letter.
+std::string doubledWrongly(const std::string& word, const std::string& right,
+                           const std::string& ending) {
+  bool verbEnding = ending == "ing" || ending == "ed";
+  std::size_t n = word.size();
+  bool afterPair = verbEnding && n >= 2 && !isVowel(word[n - 1]) &&
+                   std::string_view("wxyh").find(word[n - 1]) == std::string_view::npos &&
+                   word[n - 1] != word[n - 2];
+  if (!endsInVowelConsonant(word) && !afterPair) return {};
+  std::string doubled = word + word.back() + ending;
+  return doubled == right ? std::string{} : doubled;
+}
+
+bool endsInVowelY(std::string_view word) {
+  return word.size() >= 2 && word.back() == 'y' && isVowel(word[word.size() - 2]);
+}
+
+std::string regularPluralOf(const std::string& word) {
+  if (endsInSibilant(word)) return word + "es";
+  if (endsInConsonantY(word)) return withoutLast(word) + "ies";
+  return word + "s";
+}
+
+// Comparison slips shared by the comparative and the superlative: the
+// ending spelt wrong, the ending and "more"/"most" both, "more"/"most" on a
+// short word, and the other degree.
+std::vector<std::string> degreeSlips(const std::string& adjective, const std::string& right,
+                                     const std::string& ending, const std::string& adverb,
+                                     const std::string& otherDegree) {
+  SlipList slips(adjective, right);
+  std::string suffixed = withVowelEnding(adjective, ending);
+  if (irregularCompare(adjective)) {
+    slips.add(suffixed);
+    if (!right.starts_with("more") && !right.starts_with("most")) slips.add(adverb + " " + right);
+    slips.add(otherDegree);
+    slips.add(adverb + " " + adjective);
+  } else if (takesSuffixComparison(adjective)) {
+    slips.add(adjective + ending);
+    slips.add(doubledWrongly(adjective, right, ending));
+    slips.add(adverb + " " + right);
+    if (syllables(adjective) == 1) slips.add(adverb + " " + adjective);
+    slips.add(otherDegree);
+  } else {
+    slips.add(suffixed);
+    slips.add(otherDegree);
+    slips.add(adverb + " " + suffixed);
+  }
+  return slips.take();
+}
+
 }  // namespace
 
 std::string pluralOf(const std::string& word) {
@@ -151,6 +244,84 @@ std::string superOf(const std::string& adjective) {
   if (const auto* row = irregularCompare(adjective)) return row->superlative;
   if (!takesSuffixComparison(adjective)) return "most " + adjective;
   return withVowelEnding(adjective, "est");
+}
+
+std::vector<std::string> pluralSlipsOf(const std::string& word) {
+  std::string right = pluralOf(word);
+  SlipList slips(word, right);
+  slips.add(regularPluralOf(word));
+  slips.add(word + "s");
+  if (!right.ends_with("s")) slips.add(right + "s");
+  if (word.back() == 'y') slips.add(withoutLast(word) + "ies");
+  if (word.back() == 'o') slips.add(word + "ies");
+  slips.add(word + "es");
+  slips.add(word + "’s");
+  slips.add(word + "ies");
+  return slips.take();
+}
+
+std::vector<std::string> thirdSlipsOf(const std::string& verb) {
+  SlipList slips(verb, thirdOf(verb));
+  slips.add(verb + "s");
+  slips.add(verb + "es");
+  if (endsInVowelY(verb)) slips.add(withoutLast(verb) + "ies");
+  slips.add(verb + "ies");
+  return slips.take();
+}
+
+std::vector<std::string> ingSlipsOf(const std::string& verb) {
+  std::string right = ingOf(verb);
+  SlipList slips(verb, right);
+  slips.add(verb + "ing");
+  if (verb.back() == 'e') {
+    std::string stem = withoutLast(verb);
+    slips.add(doubledWrongly(stem, right, "ing"));
+    slips.add(stem + "ing");
+  } else {
+    slips.add(doubledWrongly(verb, right, "ing"));
+  }
+  if (endsInConsonantY(verb)) {
+    slips.add(withoutLast(verb) + "ing");
+    slips.add(withoutLast(verb) + "iing");
+  } else if (endsInVowelY(verb)) {
+    slips.add(withoutLast(verb) + "ing");
+  }
+  if (verb.back() != 'e') slips.add(verb + "eing");
+  return slips.take();
+}
+
+std::vector<std::string> pastSlipsOf(const std::string& verb) {
+  std::string right = pastOf(verb);
+  SlipList slips(verb, right);
+  if (irregularPast(verb)) {
+    slips.add(withVowelEnding(verb, "ed"));
+    if (!right.ends_with("d")) slips.add(right + "ed");
+    slips.add(pastParticipleOf(verb));
+    slips.add(verb + "ed");
+    return slips.take();
+  }
+  slips.add(verb + "ed");
+  slips.add(doubledWrongly(verb.back() == 'e' ? withoutLast(verb) : verb, right, "ed"));
+  if (endsInConsonantY(verb)) slips.add(withoutLast(verb) + "ed");
+  if (endsInVowelY(verb)) slips.add(withoutLast(verb) + "ied");
+  if (verb.back() != 'e') slips.add(verb + "d");
+  return slips.take();
+}
+
+std::vector<std::string> pastParticipleSlipsOf(const std::string& verb) {
+  SlipList slips(verb, pastParticipleOf(verb));
+  slips.add(pastOf(verb));
+  slips.add(withVowelEnding(verb, "ed"));
+  slips.add(verb + (verb.back() == 'e' ? "n" : "en"));
+  return slips.take();
+}
+
+std::vector<std::string> compareSlipsOf(const std::string& adjective) {
+  return degreeSlips(adjective, compareOf(adjective), "er", "more", superOf(adjective));
+}
+
+std::vector<std::string> superSlipsOf(const std::string& adjective) {
+  return degreeSlips(adjective, superOf(adjective), "est", "most", compareOf(adjective));
 }
 
 }  // namespace quillo

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quillo {
 
@@ -30,5 +31,23 @@ std::string pastParticipleOf(const std::string& verb);
 // beautiful → more beautiful / most beautiful.
 std::string compareOf(const std::string& adjective);
 std::string superOf(const std::string& adjective);
+
+// The wrong forms pupils write for the same word, each a rule misapplied, the
+// most common first: at most three, never the right form nor one a textbook
+// also accepts, none twice. A word with fewer misapplied rules gets fewer.
+// hero → heros, heroies, hero’s; child → childs, childrens, childes.
+std::vector<std::string> pluralSlipsOf(const std::string& word);
+// go → gos, goies; study → studys, studyes, studyies.
+std::vector<std::string> thirdSlipsOf(const std::string& verb);
+// eat → eatting, eateing; come → comeing, comming.
+std::vector<std::string> ingSlipsOf(const std::string& verb);
+// know → knowed, knewed, known; stop → stoped, stopd.
+std::vector<std::string> pastSlipsOf(const std::string& verb);
+// know → knew, knowed, knowen.
+std::vector<std::string> pastParticipleSlipsOf(const std::string& verb);
+// tall → more taller, more tall, tallest; good → gooder, more better, best.
+std::vector<std::string> compareSlipsOf(const std::string& adjective);
+// big → bigest, most biggest, most big; good → goodest, most best, better.
+std::vector<std::string> superSlipsOf(const std::string& adjective);
 
 }  // namespace quillo

@@ -124,6 +124,56 @@ TEST(EnglishWordForms, IrregularPastRowsOverrideTheRules) {
   }
 }
 
+// The wrong forms pupils write, each a rule misapplied to the word itself,
+// and never a form that is also right (fishes, littler) nor the word asked.
+TEST(EnglishWordForms, SlipsMisapplyTheRules) {
+  using Slips = std::vector<std::string> (*)(const std::string&);
+  struct Case {
+    const char* what;
+    Slips slipsOf;
+    std::string word;
+    std::vector<std::string> slips;
+  };
+  const std::vector<Case> cases = {
+      {"plural", pluralSlipsOf, "hero", {"heros", "heroies", "hero’s"}},
+      {"plural", pluralSlipsOf, "baby", {"babys", "babyes", "baby’s"}},
+      {"plural", pluralSlipsOf, "key", {"keies", "keyes", "key’s"}},
+      {"plural", pluralSlipsOf, "child", {"childs", "childrens", "childes"}},
+      {"plural", pluralSlipsOf, "knife", {"knifes", "knifees", "knife’s"}},
+      {"plural", pluralSlipsOf, "fish", {"fishs", "fish’s", "fishies"}},
+      {"plural", pluralSlipsOf, "sheep", {"sheeps", "sheepes", "sheep’s"}},
+      {"third", thirdSlipsOf, "study", {"studys", "studyes", "studyies"}},
+      {"third", thirdSlipsOf, "play", {"playes", "plaies", "playies"}},
+      {"third", thirdSlipsOf, "go", {"gos", "goies"}},
+      {"-ing", ingSlipsOf, "eat", {"eatting", "eateing"}},
+      {"-ing", ingSlipsOf, "come", {"comeing", "comming"}},
+      {"-ing", ingSlipsOf, "stop", {"stoping", "stopeing"}},
+      {"-ing", ingSlipsOf, "study", {"studing", "studiing", "studyeing"}},
+      {"past", pastSlipsOf, "know", {"knowed", "knewed", "known"}},
+      {"past", pastSlipsOf, "stop", {"stoped", "stopd"}},
+      {"past", pastSlipsOf, "study", {"studyed", "studed", "studyd"}},
+      {"past", pastSlipsOf, "hope", {"hopeed", "hopped"}},
+      {"past", pastSlipsOf, "visit", {"visitted", "visitd"}},
+      {"past", pastSlipsOf, "put", {"putted", "puted"}},
+      {"participle", pastParticipleSlipsOf, "know", {"knew", "knowed", "knowen"}},
+      {"participle", pastParticipleSlipsOf, "make", {"maked", "maken"}},
+      {"participle", pastParticipleSlipsOf, "hold", {"holded"}},
+      {"comparative", compareSlipsOf, "tall", {"more taller", "more tall", "tallest"}},
+      {"comparative", compareSlipsOf, "big", {"biger", "more bigger", "more big"}},
+      {"comparative", compareSlipsOf, "happy", {"happyer", "more happier", "happiest"}},
+      {"comparative", compareSlipsOf, "good", {"gooder", "more better", "best"}},
+      {"comparative", compareSlipsOf, "little", {"more less", "least", "more little"}},
+      {"comparative",
+       compareSlipsOf,
+       "beautiful",
+       {"beautifuler", "most beautiful", "more beautifuler"}},
+      {"superlative", superSlipsOf, "big", {"bigest", "most biggest", "most big"}},
+      {"superlative", superSlipsOf, "good", {"goodest", "most best", "better"}},
+      {"superlative", superSlipsOf, "many", {"maniest", "more", "most many"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.slipsOf(c.word), c.slips) << c.what << " of " << c.word;
+}
+
 // The classic bank's stored forms agree with the rules that now make them.
 TEST(EnglishWordForms, ClassicTablesAgreeWithTheRules) {
   for (const auto& row : bank::classic::COMPARATIVE_ROWS())
