@@ -102,6 +102,7 @@ RawProblem idiomMeaning(Random& random, std::span<const IdiomMeaning> rows) {
 RawProblem idiomPerson(Random& random, std::span<const IdiomPerson> rows) {
   const auto& row = pick(random, rows);
   RawProblem problem{std::string("成语典故的主人公是谁：") + row.idiom, row.person};
+  problem.slips = {row.slips.begin(), row.slips.end()};
   problem.fact = row.person;
   return problem;
 }

@@ -144,9 +144,12 @@ struct TwoPartSaying {
   std::span<const char* const> accepted;
 };
 
+// An idiom and the person of its story; the slips are people of the same
+// story or time whom pupils name instead (班固 for 班超).
 struct IdiomPerson {
   const char* idiom;
   const char* person;
+  std::span<const char* const> slips;
 };
 
 // "first，second" of a well-known poem, its poet and the poem's title.

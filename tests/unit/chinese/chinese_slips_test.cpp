@@ -81,6 +81,9 @@ TEST(ChineseSlips, OfferWhatPupilsConfuseAndNeverASecondRightAnswer) {
       {"g9", "lit", "《故乡》", {}, {}, "鲁迅"},
       {"g9", "lit", "《孔乙己》", {}, {}, "鲁迅"},
       {"g6", "idiomPerson", "破釜沉舟", {}, {}, "项羽"},
+      {"g6", "idiomPerson", "投笔从戎", {"班固"}, {}, "班超"},
+      // A foreign author among foreign authors, written the same way.
+      {"g5", "book", "汤姆", {"丹尼尔·笛福"}, {"笛福", "老舍"}, "马克·吐温"},
       // Turning the statement into a question without turning its negation.
       {"g5", "sentence", "浪费粮食", {"难道我们不能浪费粮食吗？"}, {}, ""},
   };
@@ -147,10 +150,11 @@ TEST(ChineseSlips, EveryTypeGivesSlipsOfTheAnswersShapeThatAreWrong) {
   }
   // The types whose wrong answers can be named carry them in every grade.
   for (const char* expected :
-       {"g1 pinyin",  "g1 liangci", "g1 strokes",  "g2 polyphone",  "g2 synonym",
-        "g2 similar", "g3 typo",    "g4 rhetoric", "g4 pinyinWord", "g4 conj",
-        "g4 punct",   "g5 poem",    "g5 sentence", "g5 synonym",    "g6 polyphone",
-        "g7 pos",     "g8 bingju",  "g9 xuci",     "g10 culture",   "g12 poem"}) {
+       {"g1 pinyin",  "g1 liangci",     "g1 strokes",  "g2 polyphone",  "g2 synonym",
+        "g2 similar", "g3 typo",        "g4 rhetoric", "g4 pinyinWord", "g4 conj",
+        "g4 punct",   "g5 poem",        "g5 sentence", "g5 synonym",    "g6 polyphone",
+        "g5 book",    "g6 idiomPerson", "g8 lit",      "g7 pos",        "g8 bingju",
+        "g9 xuci",    "g10 culture",    "g12 poem"}) {
     EXPECT_TRUE(typesWithSlips.count(expected)) << expected;
   }
 }
