@@ -12,19 +12,21 @@ namespace quillo::chinese {
 
 namespace {
 
-// Up to three lines of `table` as long as `answer` that stand in neither line
-// of `row`: the other lines of the same poem, then lines of other poems.
+// Up to three lines of `table` as long as `answer`: the other lines of the
+// same poem, then lines of other poems. A couplet that shares a line with
+// `row` lends none, since a refrain (窈窕淑女，君子好逑 / 窈窕淑女，琴瑟友之)
+// would make its other line a second right answer.
 std::vector<std::string> linesLike(std::span<const Couplet> table, const Couplet& row,
                                    const std::string& answer, Random& random) {
   std::size_t length = codePointLength(answer);
   std::vector<std::string> samePoem;
   std::vector<std::string> otherPoems;
+  const std::string first = row.first;
+  const std::string second = row.second;
   for (const auto& other : table) {
+    if (first == other.first || second == other.second) continue;
     for (const char* line : {other.first, other.second}) {
-      if (codePointLength(line) != length || line == std::string(row.first) ||
-          line == std::string(row.second)) {
-        continue;
-      }
+      if (codePointLength(line) != length || line == first || line == second) continue;
       auto& into = std::string(other.title) == row.title ? samePoem : otherPoems;
       if (std::find(into.begin(), into.end(), line) == into.end()) into.emplace_back(line);
     }

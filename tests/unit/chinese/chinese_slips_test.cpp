@@ -11,7 +11,9 @@
 #include "engine/forms.h"
 #include "engine/grading.h"
 #include "engine/text.h"
+#include "generators/chinese/chinese_frames.h"
 #include "generators/chinese/chinese_problems.h"
+#include "generators/chinese/chinese_tables.h"
 
 namespace quillo::chinese {
 namespace {
@@ -94,6 +96,29 @@ TEST(ChineseSlips, OfferWhatPupilsConfuseAndNeverASecondRightAnswer) {
     for (const auto& slip : test.never) EXPECT_FALSE(holds(problem.slips, slip)) << slip;
     if (!test.fact.empty()) {
       EXPECT_EQ(problem.fact, test.fact);
+    }
+  }
+}
+
+// A refrain opens two couplets of one poem: its other line is never offered
+// as wrong beside it.
+TEST(ChineseSlips, APoemLineIsNeverOfferedWhereItAlsoFollows) {
+  const Couplet refrain[] = {
+      {"窈窕淑女", "君子好逑", "关雎", "《诗经》", "先秦"},
+      {"窈窕淑女", "琴瑟友之", "关雎", "《诗经》", "先秦"},
+      {"参差荇菜", "左右流之", "关雎", "《诗经》", "先秦"},
+      {"关关雎鸠", "在河之洲", "关雎", "《诗经》", "先秦"},
+  };
+  Generator poems = poemsOf(refrain, "诗句");
+  Random random(5);
+  for (int draw = 0; draw < 200; ++draw) {
+    RawProblem problem = poems(random);
+    SCOPED_TRACE(problem.question);
+    EXPECT_EQ(problem.fact, "《关雎》");
+    if (problem.question.find("窈窕淑女，") != std::string::npos) {
+      EXPECT_FALSE(holds(problem.slips, "君子好逑"));
+      EXPECT_FALSE(holds(problem.slips, "琴瑟友之"));
+      EXPECT_FALSE(problem.slips.empty());
     }
   }
 }
