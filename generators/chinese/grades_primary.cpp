@@ -35,8 +35,11 @@ std::vector<std::string> strokeMiscounts(int strokes, Random& random) {
   return slips;
 }
 
-RawProblem antonymOf(const std::string& word, const std::string& antonym) {
-  return {"写出" + quoted(word) + "的反义词", antonym};
+// A pair asked either way is one thing to ask: `pair` names it.
+RawProblem antonymOf(const std::string& word, const std::string& antonym, const std::string& pair) {
+  RawProblem problem{"写出" + quoted(word) + "的反义词", antonym};
+  problem.fact = pair;
+  return problem;
 }
 
 // A word has several near-synonyms ("美丽": 漂亮, 秀丽, 好看), so the question
@@ -98,7 +101,7 @@ RawProblem g1Liangci(Random& random) {
 
 RawProblem g1Antonym(Random& random) {
   const auto& row = pick(random, ANTONYM1());
-  return antonymOf(row.word, row.antonym);
+  return antonymOf(row.word, row.antonym, row.word);
 }
 
 RawProblem g1Strokes(Random& random) {
@@ -118,12 +121,13 @@ RawProblem g2Synonym(Random& random) {
   const auto& row = pick(random, SYNONYM2());
   RawProblem problem = synonymOf(row.word, row.synonym, row.synonymPinyin);
   problem.slips = {row.synonymSlips.begin(), row.synonymSlips.end()};
+  problem.fact = row.word;
   return problem;
 }
 
 RawProblem g2Antonym(Random& random) {
   const auto& row = pick(random, ANTONYM1());
-  return antonymOf(row.antonym, row.word);
+  return antonymOf(row.antonym, row.word, row.word);
 }
 
 // The word is shown with its character blanked, so the answer is not in sight.
@@ -204,6 +208,7 @@ RawProblem g5Synonym(Random& random) {
   const auto& row = pick(random, SYNONYM2());
   RawProblem problem = synonymOf(row.synonym, row.word, row.wordPinyin);
   problem.slips = {row.wordSlips.begin(), row.wordSlips.end()};
+  problem.fact = row.word;
   return problem;
 }
 

@@ -79,6 +79,11 @@ TEST(ChineseSlips, OfferWhatPupilsConfuseAndNeverASecondRightAnswer) {
       {"g5", "poem", "床前明月光", {"举头望明月", "低头思故乡"}, {"床前明月光"}, "《静夜思》"},
       {"g6", "poetAuthor", "床前明月光", {}, {}, "《静夜思》"},
       {"g7", "poem", "学而不思则罔", {}, {}, "《论语》十二章"},
+      // A pair asked both ways is one thing to ask.
+      {"g1", "antonym", "“胖”", {}, {}, "胖"},
+      {"g2", "antonym", "“瘦”", {}, {}, "胖"},
+      {"g2", "synonym", "“美丽”", {}, {}, "美丽"},
+      {"g5", "synonym", "“漂亮”", {}, {}, "美丽"},
       // A name asked through two works is one person.
       {"g9", "lit", "《故乡》", {}, {}, "鲁迅"},
       {"g9", "lit", "《孔乙己》", {}, {}, "鲁迅"},
