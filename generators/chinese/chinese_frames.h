@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/random.h"
 #include "engine/raw_problem.h"
@@ -20,8 +21,17 @@ RawProblem blankIdiom(const std::string& idiom, Random& random);
 RawProblem blankPoem(const std::string& first, const std::string& second, const std::string& tag,
                      Random& random);
 
+// What a poem's items are about, so a quiz asks one poem once: "《静夜思》";
+// a title that already names its book in 《》 stays as it is.
+std::string poemFact(const std::string& title);
+
 // The offered answers of a question, joined by "/" in table order or shuffled.
 std::string offeredAnswers(std::span<const char* const> options, bool shuffled, Random& random);
+
+// The answers a question names other than its own, at most three, chosen at
+// random when it names more: a pupil who misjudges picks one of these.
+std::vector<std::string> otherNamed(std::span<const char* const> named, const std::string& answer,
+                                    Random& random);
 
 // "根据意思写成语：" + meaning → the idiom. A meaning written out by the pupil
 // could never be graded, while the idiom that fits a meaning is one.
@@ -37,7 +47,8 @@ RawProblem idiomMeaning(Random& random, std::span<const IdiomMeaning> rows);
 RawProblem idiomPerson(Random& random, std::span<const IdiomPerson> rows);
 
 // Tables asked in a frame that names what is asked ("诗句", "名句"; "词义", "实词").
-// blankPoem of one couplet.
+// blankPoem of one couplet, about its poem; the slips are lines of the same
+// length that a pupil puts in its place, those of the same poem first.
 Generator poemsOf(std::span<const Couplet> table, std::string tag);
 // "解释文言<kind>：“word”在<quote>中的意思" → the meaning.
 Generator glossesOf(std::span<const WordGloss> table, std::string kind);

@@ -19,6 +19,9 @@ struct MeasureWordBlank {
   const char* measure;
   // A second measure word as common for the noun (一群鸟 beside 一只鸟).
   std::span<const char* const> accepted;
+  // Measure words a pupil puts in that do not go with the noun; never one
+  // that also does (一只大象, 一张椅子).
+  std::span<const char* const> slips;
 };
 
 struct AntonymPair {
@@ -46,12 +49,16 @@ struct PolyphoneReading {
   const char* reading;
 };
 
-// Two near-synonyms with their tone-marked readings.
+// Two near-synonyms with their tone-marked readings. A question shows the
+// reading of the word it asks for, so its slips are that word miswritten with
+// characters of the same reading (漂亮 as 票亮).
 struct SynonymPair {
   const char* word;
   const char* wordPinyin;
   const char* synonym;
   const char* synonymPinyin;
+  std::span<const char* const> wordSlips;
+  std::span<const char* const> synonymSlips;
 };
 
 // Two look-alike characters and a word that uses `answer`, one of them.
@@ -62,9 +69,12 @@ struct LookAlikeChoice {
   const char* answer;
 };
 
+// A word miswritten as pupils miswrite it; the slips are other miswritings,
+// one character swapped for a look-alike or sound-alike.
 struct MiswrittenWord {
   const char* wrong;
   const char* right;
+  std::span<const char* const> slips;
 };
 
 struct Idiom {
@@ -77,9 +87,11 @@ struct FigureOfSpeech {
   const char* figure;
 };
 
+// The slips share the reading and miswrite one character (清澈 as 清彻).
 struct PinyinWord {
   const char* pinyin;  // syllables separated by one space
   const char* word;
+  std::span<const char* const> slips;
 };
 
 // A sentence with two "（ ）" blanks, the pair that fits ("虽然……但是……") and
@@ -92,7 +104,8 @@ struct ConjunctionBlank {
 
 struct PunctuationBlank {
   const char* sentence;
-  const char* mark;  // full-width
+  const char* mark;                    // full-width
+  std::span<const char* const> slips;  // marks that do not fit there
 };
 
 // Two consecutive lines joined by a comma in the source, without punctuation
@@ -105,9 +118,12 @@ struct Couplet {
   const char* dynasty;
 };
 
+// A work and its author; the slips are writers pupils take for the author,
+// of the same time and kind, written the way the author's name is.
 struct TitleAuthor {
   const char* title;  // in 《》
   const char* author;
+  std::span<const char* const> slips;
 };
 
 struct RhetoricalQuestion {
@@ -128,15 +144,19 @@ struct TwoPartSaying {
   std::span<const char* const> accepted;
 };
 
+// An idiom and the person of its story; the slips are people of the same
+// story or time whom pupils name instead (班固 for 班超).
 struct IdiomPerson {
   const char* idiom;
   const char* person;
+  std::span<const char* const> slips;
 };
 
-// "first，second" of a well-known poem and its poet.
+// "first，second" of a well-known poem, its poet and the poem's title.
 struct CoupletPoet {
   const char* couplet;
   const char* poet;
+  const char* title;
 };
 
 struct PartOfSpeech {

@@ -30,8 +30,11 @@ RawProblem gCulture(Random& random) {
 }
 
 RawProblem g7Pos(Random& random) {
+  static constexpr const char* classes[] = {"名词", "动词", "形容词"};
   const auto& row = pick(random, POS7());
-  return {std::string("判断词性（名词/动词/形容词）：") + row.word, row.pos};
+  RawProblem problem{std::string("判断词性（名词/动词/形容词）：") + row.word, row.pos};
+  problem.slips = otherNamed(classes, row.pos, random);
+  return problem;
 }
 
 RawProblem g7IdiomMean(Random& random) {
@@ -41,16 +44,21 @@ RawProblem g7IdiomMean(Random& random) {
 // A correction can be worded many ways; the kind of fault is one answer.
 RawProblem g8Bingju(Random& random) {
   const auto& row = pick(random, BINGJU8());
-  return {"指出病句的毛病（" + offeredAnswers(row.options, false, random) + "）：" + row.sentence,
-          row.fault};
+  RawProblem problem{
+      "指出病句的毛病（" + offeredAnswers(row.options, false, random) + "）：" + row.sentence,
+      row.fault};
+  problem.slips = otherNamed(row.options, row.fault, random);
+  return problem;
 }
 
 RawProblem g9Xuci(Random& random) {
   const auto& row = pick(random, XUCI9());
-  return {std::string("解释文言虚词：“") + row.word + "”在" + row.quote + "中的意义和用法（" +
-              offeredAnswers(row.options, true, random) + "）",
-          row.meaning,
-          {row.accepted.begin(), row.accepted.end()}};
+  RawProblem problem{std::string("解释文言虚词：“") + row.word + "”在" + row.quote +
+                         "中的意义和用法（" + offeredAnswers(row.options, true, random) + "）",
+                     row.meaning,
+                     {row.accepted.begin(), row.accepted.end()}};
+  problem.slips = otherNamed(row.options, row.meaning, random);
+  return problem;
 }
 
 // The borrowed character is named; the pupil writes the character it stands for.

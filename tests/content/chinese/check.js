@@ -70,6 +70,52 @@ for (const row of readTable("synonym2.tsv")) {
   expect("pinyinWord", row.synonym, row.synonymPinyin, pinyin(row.synonym));
 }
 
+// A question that shows a word's reading offers that word miswritten: each
+// character swapped in has the reading of the one it replaces (a neutral tone
+// matches any tone), so the reading alone never picks the answer.
+const toneless = (syllable) =>
+  syllable
+    .normalize("NFD")
+    .replace(/[\u0300-\u036f]/g, "")
+    .replace("ü", "v");
+function checkSameReading(kind, word, reading, slips) {
+  const syllables = reading.split(" ");
+  for (const slip of slips.split("|")) {
+    const swapped = Array.from(slip);
+    const original = Array.from(word);
+    let readsAlike = swapped.length === original.length && slip !== word;
+    swapped.forEach((character, i) => {
+      if (character === original[i]) return;
+      const wanted = syllables[i] || "";
+      const neutral = toneless(wanted) === wanted;
+      const readings = pinyin(character, { multiple: true, type: "array" });
+      if (!readings.some((one) => (neutral ? toneless(one) === wanted : one === wanted))) readsAlike = false;
+    });
+    expect(kind, word + "|" + slip, "reads " + reading, readsAlike ? "reads " + reading : "reads otherwise");
+  }
+}
+for (const row of readTable("pinyin_words4.tsv")) checkSameReading("slipReading", row.word, row.pinyin, row.slips);
+for (const row of readTable("synonym2.tsv")) {
+  checkSameReading("slipReading", row.word, row.wordPinyin, row.wordSlips);
+  checkSameReading("slipReading", row.synonym, row.synonymPinyin, row.synonymSlips);
+}
+
+// A miswritten word's other miswritings swap one character of the right word
+// and are not the miswriting the question shows.
+for (const row of readTable("typos3.tsv")) {
+  for (const slip of row.slips.split("|")) {
+    const right = Array.from(row.right);
+    const changed = Array.from(slip).filter((character, i) => character !== right[i]).length;
+    const oneSwap = Array.from(slip).length === right.length && changed === 1 && slip !== row.wrong;
+    expect(
+      "typoSlip",
+      row.right + "|" + slip,
+      "one character swapped",
+      oneSwap ? "one character swapped" : "otherwise",
+    );
+  }
+}
+
 for (const row of readTable("strokes1.tsv")) {
   expect("strokes", row.character, String(row.strokes), String(cnchar.stroke(row.character)));
 }
@@ -199,13 +245,14 @@ for (const file of ["wenyan7.tsv", "wenyan10.tsv", "xuci9.tsv"]) {
 }
 for (const row of readTable("tongjia11.tsv")) checkQuote(row.sentence);
 
-for (const key of Object.keys(reviewed).flatMap((kind) =>
-  Object.keys(reviewed[kind]).map((key) => kind + "/" + key))) {
+for (const key of Object.keys(reviewed).flatMap((kind) => Object.keys(reviewed[kind]).map((key) => kind + "/" + key))) {
   if (!usedExceptions.has(key)) failures.push(`hand_reviewed.json ${key}: no such row in the tables`);
 }
 
 for (const failure of failures) console.log("FAIL " + failure);
-console.log(`chinese content: ${checked} values checked against the datasets, ` +
-  `${usedExceptions.size} hand-reviewed exceptions`);
+console.log(
+  `chinese content: ${checked} values checked against the datasets, ` +
+    `${usedExceptions.size} hand-reviewed exceptions`,
+);
 console.log(`${checked - failures.length} passed, ${failures.length} failed`);
 process.exit(failures.length ? 1 : 0);
