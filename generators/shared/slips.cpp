@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/decimal_text.h"
+#include "engine/grading.h"
 #include "engine/text.h"
 
 namespace quillo {
