@@ -178,11 +178,18 @@ void print(const std::string& subject, const SubjectFigures& figures) {
   for (const auto& [type, tally] : figures.byType) {
     if (tally.items >= 5) types.emplace_back(type, &tally);
   }
-  std::stable_sort(types.begin(), types.end(), [](const auto& a, const auto& b) {
-    return a.second->accuracy() - a.second->chancePercent() >
-           b.second->accuracy() - b.second->chancePercent();
+  auto gain = [](const Tally& tally) { return tally.accuracy() - tally.chancePercent(); };
+  // Among types that give as much away, the ones pupils meet most come first.
+  std::stable_sort(types.begin(), types.end(), [&](const auto& a, const auto& b) {
+    if (gain(*a.second) != gain(*b.second)) return gain(*a.second) > gain(*b.second);
+    return a.second->items > b.second->items;
   });
-  std::printf("  worst types (solver %% against chance %%, items):\n");
+  auto giving = std::count_if(types.begin(), types.end(),
+                              [&](const auto& type) { return gain(*type.second) > 10.0; });
+  std::printf(
+      "  worst types (solver %% against chance %%, items; %d of %d types beat chance by "
+      "over 10 points):\n",
+      static_cast<int>(giving), static_cast<int>(types.size()));
   for (std::size_t i = 0; i < types.size() && i < 15; ++i) {
     const Tally& tally = *types[i].second;
     if (tally.accuracy() <= tally.chancePercent()) break;
