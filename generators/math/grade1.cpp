@@ -22,7 +22,7 @@ std::string relation(long long left, long long right) {
 
 // A comparison's wrong signs are the two others.
 RawProblem withOtherSigns(RawProblem problem) {
-  return withSlips(std::move(problem), {">", "<", "="});
+  return withMathSlips(std::move(problem), {">", "<", "="});
 }
 
 // Within ten a pupil counts on one too many, takes the wrong operation or
@@ -144,16 +144,17 @@ RawProblem g1AddSubStory(Random& random) {
   if (coin(random)) {
     long long b = randInt(random, 1, std::min(9LL, 20 - a));
     const Story& story = pick(random, addStoryWordings());
-    return withSlips({fillWording(story.wording, {a, b}), inStoryUnit(story, str(a + b))},
-                     slipTexts({a - b, a + b - 10, a + b + 1, a},
-                               [&story](long long v) { return inStoryUnit(story, str(v)); }));
+    return withMathSlips({fillWording(story.wording, {a, b}), inStoryUnit(story, str(a + b))},
+                         slipTexts({a - b, a + b - 10, a + b + 1, a},
+                                   [&story](long long v) { return inStoryUnit(story, str(v)); }));
   }
   long long b = randInt(random, 1, a - 2);
   const Story& story = pick(random, subStoryWordings());
   // Adding where the story takes away, or counting back one too few.
-  return withSlips({fillWording(story.wording, {a, b}), inStoryUnit(story, str(a - b))},
-                   slipTexts({a + b, a - b + 1, differenceSmallerFromLarger(a, b), a, a - b - 1},
-                             [&story](long long v) { return inStoryUnit(story, str(v)); }));
+  return withMathSlips(
+      {fillWording(story.wording, {a, b}), inStoryUnit(story, str(a - b))},
+      slipTexts({a + b, a - b + 1, differenceSmallerFromLarger(a, b), a, a - b - 1},
+                [&story](long long v) { return inStoryUnit(story, str(v)); }));
 }
 
 }  // namespace quillo::math

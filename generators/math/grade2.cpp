@@ -74,20 +74,20 @@ RawProblem g2Unit(Random& random) {
   long long a = randInt(random, 1, 9);
   switch (pick(random, CONVERSIONS)) {
     case Conversion::metreToCm:
-      return withSlips({str(a) + " 米 化成 厘米", str(100 * a) + " 厘米"},
-                       withUnit("厘米", {10 * a, 1000 * a, a}));
+      return withMathSlips({str(a) + " 米 化成 厘米", str(100 * a) + " 厘米"},
+                           withUnit("厘米", {10 * a, 1000 * a, a}));
     case Conversion::cmToMetre:
-      return withSlips({str(100 * a) + " 厘米 化成 米", str(a) + " 米"},
-                       withUnit("米", {10 * a, 100 * a, 1000 * a}));
+      return withMathSlips({str(100 * a) + " 厘米 化成 米", str(a) + " 米"},
+                           withUnit("米", {10 * a, 100 * a, 1000 * a}));
     case Conversion::hourToMinute:
       // An hour taken as a hundred minutes, as if it were a decimal.
-      return withSlips({str(a) + " 时 化成 分", str(60 * a) + " 分"},
-                       withUnit("分", {100 * a, 6 * a, a + 60}));
+      return withMathSlips({str(a) + " 时 化成 分", str(60 * a) + " 分"},
+                           withUnit("分", {100 * a, 6 * a, a + 60}));
     case Conversion::minuteToHour:
       break;
   }
-  return withSlips({str(60 * a) + " 分 化成 时", str(a) + " 时"},
-                   withUnit("时", {6 * a, 60 * a, 600 * a}));
+  return withMathSlips({str(60 * a) + " 分 化成 时", str(a) + " 时"},
+                       withUnit("时", {6 * a, 60 * a, 600 * a}));
 }
 
 RawProblem g2MulDivStory(Random& random) {
@@ -98,15 +98,15 @@ RawProblem g2MulDivStory(Random& random) {
       long long a = randInt(random, 2, 9);
       long long b = randInt(random, 2, 9);
       const Story& story = pick(random, mulStoryWordings());
-      return withSlips({fillWording(story.wording, {a, b}), inStoryUnit(story, str(a * b))},
-                       inUnit(story, {a + b, a * (b + 1), a * (b - 1)}));
+      return withMathSlips({fillWording(story.wording, {a, b}), inStoryUnit(story, str(a * b))},
+                           inUnit(story, {a + b, a * (b + 1), a * (b - 1)}));
     }
     case Form::div: {
       long long b = randInt(random, 2, 9);
       long long a = randInt(random, 2, 9);
       const Story& story = pick(random, divStoryWordings());
-      return withSlips({fillWording(story.wording, {a * b, b}), inStoryUnit(story, str(a))},
-                       inUnit(story, {a * b - b, b, a + 1, a * b * b}));
+      return withMathSlips({fillWording(story.wording, {a * b, b}), inStoryUnit(story, str(a))},
+                           inUnit(story, {a * b - b, b, a + 1, a * b * b}));
     }
     case Form::mulAdd:
       break;
@@ -116,8 +116,8 @@ RawProblem g2MulDivStory(Random& random) {
   long long c = randInt(random, 1, 20);
   const Story& story = pick(random, mulAddStoryWordings());
   // The added part left out, the order of operations, or all three added.
-  return withSlips({fillWording(story.wording, {a, b, c}), inStoryUnit(story, str(a * b + c))},
-                   inUnit(story, {a * b, a * (b + c), a + b + c}));
+  return withMathSlips({fillWording(story.wording, {a, b, c}), inStoryUnit(story, str(a * b + c))},
+                       inUnit(story, {a * b, a * (b + c), a + b + c}));
 }
 
 }  // namespace quillo::math

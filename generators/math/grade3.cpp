@@ -78,8 +78,8 @@ RawProblem g3DivRemainder(Random& random) {
   long long b = randInt(random, 2, 9);
   long long q = randInt(random, 2, 12);
   long long r = randInt(random, 1, b - 1);
-  return withSlips({str(b * q + r) + " ÷ " + str(b), remainderAnswer(q, r)},
-                   remainderSlips(q, r, b));
+  return withMathSlips({str(b * q + r) + " ÷ " + str(b), remainderAnswer(q, r)},
+                       remainderSlips(q, r, b));
 }
 
 namespace {
@@ -108,7 +108,7 @@ RawProblem g3SameDenFraction(Random& random) {
     long long m = randInt(random, 1, d - 1);
     long long n = randInt(random, 1, d - m);
     // Denominators added like numerators, or the wrong operation.
-    return withSlips(
+    return withMathSlips(
         sameDenResult("计算：" + over(m, d) + " + " + over(n, d) + formWording("fraction"), m + n,
                       d),
         {over(m + n, 2 * d), over(m * n, d), m == n ? std::string() : over(std::abs(m - n), d),
@@ -116,7 +116,7 @@ RawProblem g3SameDenFraction(Random& random) {
   }
   long long m = randInt(random, 2, d);
   long long n = randInt(random, 1, m - 1);
-  return withSlips(
+  return withMathSlips(
       sameDenResult("计算：" + over(m, d) + " - " + over(n, d) + formWording("fraction"), m - n, d),
       {over(m + n, d), over(d - (m - n), d), over(m - n, 2 * d), over(m - n + 1, d)});
 }
@@ -130,20 +130,21 @@ RawProblem g3PerimeterArea(Random& random) {
     case Form::squareC: {
       long long s = randInt(random, 3, 25);
       // The area for the perimeter, two or three sides only.
-      return withSlips({"正方形边长 " + str(s) + " " + unit + "，周长", str(4 * s) + " " + unit},
-                       withUnit(unit, {s * s, 2 * s, s + 4, 3 * s}));
+      return withMathSlips(
+          {"正方形边长 " + str(s) + " " + unit + "，周长", str(4 * s) + " " + unit},
+          withUnit(unit, {s * s, 2 * s, s + 4, 3 * s}));
     }
     case Form::rectC: {
       long long l = randInt(random, 4, 30);
       long long w = randInt(random, 2, l - 1);
-      return withSlips(
+      return withMathSlips(
           {"长方形长 " + str(l) + " " + unit + "、宽 " + str(w) + " " + unit + "，周长",
            str(2 * (l + w)) + " " + unit},
           withUnit(unit, {l * w, l + w, 2 * l + w}));
     }
     case Form::squareA: {
       long long s = randInt(random, 2, 12);
-      return withSlips(
+      return withMathSlips(
           {"正方形边长 " + str(s) + " " + unit + "，面积", str(s * s) + " 平方" + unit},
           withUnit("平方" + unit, {4 * s, 2 * s, s * s * 2, s}));
     }
@@ -152,9 +153,10 @@ RawProblem g3PerimeterArea(Random& random) {
   }
   long long l = randInt(random, 3, 15);
   long long w = randInt(random, 2, l - 1);
-  return withSlips({"长方形长 " + str(l) + " " + unit + "、宽 " + str(w) + " " + unit + "，面积",
-                    str(l * w) + " 平方" + unit},
-                   withUnit("平方" + unit, {2 * (l + w), l + w, 2 * l * w}));
+  return withMathSlips(
+      {"长方形长 " + str(l) + " " + unit + "、宽 " + str(w) + " " + unit + "，面积",
+       str(l * w) + " 平方" + unit},
+      withUnit("平方" + unit, {2 * (l + w), l + w, 2 * l * w}));
 }
 
 RawProblem g3Unit3(Random& random) {
@@ -164,21 +166,21 @@ RawProblem g3Unit3(Random& random) {
   long long a = randInt(random, 1, 9);
   switch (pick(random, CONVERSIONS)) {
     case Conversion::kmToMetre:
-      return withSlips({str(a) + " 千米 化成 米", str(1000 * a) + " 米"},
-                       withUnit("米", {100 * a, 10000 * a, 10 * a}));
+      return withMathSlips({str(a) + " 千米 化成 米", str(1000 * a) + " 米"},
+                           withUnit("米", {100 * a, 10000 * a, 10 * a}));
     case Conversion::kgToGram:
-      return withSlips({str(a) + " 千克 化成 克", str(1000 * a) + " 克"},
-                       withUnit("克", {100 * a, 10000 * a, 10 * a}));
+      return withMathSlips({str(a) + " 千克 化成 克", str(1000 * a) + " 克"},
+                           withUnit("克", {100 * a, 10000 * a, 10 * a}));
     case Conversion::yearToMonth:
       // A year counted as ten months, as days, or twelve added.
-      return withSlips({str(a) + " 年 化成 月", str(12 * a) + " 个月"},
-                       withUnit("个月", {10 * a, 365 * a, a + 12}));
+      return withMathSlips({str(a) + " 年 化成 月", str(12 * a) + " 个月"},
+                           withUnit("个月", {10 * a, 365 * a, a + 12}));
     case Conversion::yuanToJiao:
       break;
   }
   // A yuan taken as a hundred, as for fen, or not converted.
-  return withSlips({str(a) + " 元 化成 角", str(10 * a) + " 角"},
-                   withUnit("角", {100 * a, a, 1000 * a}));
+  return withMathSlips({str(a) + " 元 化成 角", str(10 * a) + " 角"},
+                       withUnit("角", {100 * a, a, 1000 * a}));
 }
 
 RawProblem g3StepStory(Random& random) {
@@ -192,7 +194,7 @@ RawProblem g3StepStory(Random& random) {
       const Story& story = pick(random, changeStoryWordings());
       // Prices added instead of multiplied, the cost for the change, one
       // price only.
-      return withSlips(
+      return withMathSlips(
           {fillWording(story.wording, {a, b, pay}), inStoryUnit(story, str(pay - a * b))},
           inUnit(story, {pay - a - b, a * b, pay - a, pay + a * b}));
     }
@@ -204,8 +206,9 @@ RawProblem g3StepStory(Random& random) {
       while (c == a) c = randInt(random, 2, 6);
       const Story& story = pick(random, rateStoryWordings());
       // The given amount times the new time, the rate alone, or amounts added.
-      return withSlips({fillWording(story.wording, {a, a * k, c}), inStoryUnit(story, str(k * c))},
-                       inUnit(story, {a * k * c, k, a * k + c, a * k + (c - a)}));
+      return withMathSlips(
+          {fillWording(story.wording, {a, a * k, c}), inStoryUnit(story, str(k * c))},
+          inUnit(story, {a * k * c, k, a * k + c, a * k + (c - a)}));
     }
     case Form::total:
       break;
@@ -215,8 +218,9 @@ RawProblem g3StepStory(Random& random) {
   long long c = randInt(random, 2, 5);
   const Story& story = pick(random, setPriceStoryWordings());
   // The brackets left out, one set only, or one price times the sets.
-  return withSlips({fillWording(story.wording, {a, b, c}), inStoryUnit(story, str((a + b) * c))},
-                   inUnit(story, {a + b * c, a + b, a * c + b, a * c}));
+  return withMathSlips(
+      {fillWording(story.wording, {a, b, c}), inStoryUnit(story, str((a + b) * c))},
+      inUnit(story, {a + b * c, a + b, a * c + b, a * c}));
 }
 
 }  // namespace quillo::math

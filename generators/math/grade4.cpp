@@ -27,7 +27,7 @@ RawProblem g4Div2Digit(Random& random) {
   long long q = randInt(random, 2, 9999 / b - 1);
   if (random.next() < 0.3) {
     long long r = randInt(random, 1, b - 1);
-    return withSlips(
+    return withMathSlips(
         withAnswerKind({str(b * q + r) + " ÷ " + str(b), remainderAnswer(q, r)}, REMAINDER_KIND),
         remainderSlips(q, r, b));
   }
@@ -43,9 +43,9 @@ RawProblem g4DecimalAddSub(Random& random) {
   };
   if (coin(random)) {
     // A carry missed, or the point put one place off in the sum.
-    return withSlips({decStr(a, scale) + " + " + decStr(b, scale), decStr(a + b, scale)},
-                     {decimals({sumWithoutCarry(a, b)}).front(), decStr(a + b, scale * 10),
-                      decStr(a + b, scale / 10), decimals({a + b + 10}).front()});
+    return withMathSlips({decStr(a, scale) + " + " + decStr(b, scale), decStr(a + b, scale)},
+                         {decimals({sumWithoutCarry(a, b)}).front(), decStr(a + b, scale * 10),
+                          decStr(a + b, scale / 10), decimals({a + b + 10}).front()});
   }
   // The minuend must be the larger, so the difference is positive.
   while (a <= b) {
@@ -54,8 +54,8 @@ RawProblem g4DecimalAddSub(Random& random) {
   }
   std::vector<std::string> slips = decimals(subtractionSlips(a, b));
   slips.insert(slips.begin() + 1, decStr(a - b, scale * 10));
-  return withSlips({decStr(a, scale) + " - " + decStr(b, scale), decStr(a - b, scale)},
-                   std::move(slips));
+  return withMathSlips({decStr(a, scale) + " - " + decStr(b, scale), decStr(a - b, scale)},
+                       std::move(slips));
 }
 
 RawProblem g4MixedOps(Random& random) {
@@ -142,15 +142,15 @@ RawProblem g4DecimalShift(Random& random) {
   };
   long long other = places == 1 ? 100 : 10;
   // The wrong way, the wrong number of places, or both.
-  return withSlips({question, moved(right, factor)},
-                   {moved(!right, factor), moved(right, other), moved(!right, other)});
+  return withMathSlips({question, moved(right, factor)},
+                       {moved(!right, factor), moved(right, other), moved(!right, other)});
 }
 
 RawProblem g4TriangleAngle(Random& random) {
   long long a = randInt(random, 20, 80);
   long long b = randInt(random, 20, 160 - a);
   // The angle sum taken as 360°, the two added, or one of them left out.
-  return withSlips(
+  return withMathSlips(
       angleProblem("三角形中两个内角分别是 " + str(a) + "° 和 " + str(b) + "°，第三个内角",
                    180 - a - b),
       slipTexts({360 - a - b, a + b, 180 - a, 90 - a - b},
@@ -165,16 +165,16 @@ RawProblem g4RouteWork(Random& random) {
       long long v = pick(random, {50LL, 60LL, 70LL, 80LL, 90LL});
       long long t = randInt(random, 2, 12);
       const Story& story = pick(random, upperPrimaryStories("distance"));
-      return withSlips({fillWording(story.wording, {v, t}), inStoryUnit(story, str(v * t))},
-                       inUnit(story, {v + t, v * t * 10, v * (t + 1), v * t / 10}));
+      return withMathSlips({fillWording(story.wording, {v, t}), inStoryUnit(story, str(v * t))},
+                           inUnit(story, {v + t, v * t * 10, v * (t + 1), v * t / 10}));
     }
     case Form::speedTime: {
       long long v = pick(random, {50LL, 60LL, 80LL, 100LL, 120LL});
       long long t = randInt(random, 2, 10);
       const Story& story = pick(random, upperPrimaryStories("speedTime"));
       // Subtracted or multiplied instead of divided, or a zero too many.
-      return withSlips({fillWording(story.wording, {v * t, v}), inStoryUnit(story, str(t))},
-                       inUnit(story, {v * t - v, 10 * t, v * t * v, t + 1}));
+      return withMathSlips({fillWording(story.wording, {v * t, v}), inStoryUnit(story, str(t))},
+                           inUnit(story, {v * t - v, 10 * t, v * t * v, t + 1}));
     }
     case Form::unitPrice:
       break;
@@ -186,7 +186,7 @@ RawProblem g4RouteWork(Random& random) {
   while (c == n) c = randInt(random, 2, 9);
   const Story& story = pick(random, upperPrimaryStories("unitPrice"));
   // The total times the new count, the unit price alone, or the total plus.
-  return withSlips(
+  return withMathSlips(
       {fillWording(story.wording, {n, n * price, c}), inStoryUnit(story, str(price * c))},
       inUnit(story, {n * price * c, price, n * price + c, n * price + (c - n)}));
 }

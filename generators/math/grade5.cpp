@@ -40,7 +40,7 @@ std::vector<std::string> roots(const std::vector<long long>& values) {
 // The value of x with the equation and its wrong roots.
 RawProblem equationWithSlips(std::string equation, long long root,
                              const std::vector<long long>& slips) {
-  return withSlips(equationProblem(std::move(equation), root), roots(slips));
+  return withMathSlips(equationProblem(std::move(equation), root), roots(slips));
 }
 
 }  // namespace
@@ -51,15 +51,15 @@ RawProblem g5DecimalMul(Random& random) {
     long long b = randInt(random, 2, 9);
     // The point placed a place off, left out, or a carry missed.
     // or only the whole part multiplied.
-    return withSlips({tenths(a) + " × " + str(b), tenths(a * b)},
-                     {decStr(a * b, 100), str(a * b), tenths(productWithoutCarry(a, b)),
-                      tenths(a / 10 * 10 * b + a % 10)});
+    return withMathSlips({tenths(a) + " × " + str(b), tenths(a * b)},
+                         {decStr(a * b, 100), str(a * b), tenths(productWithoutCarry(a, b)),
+                          tenths(a / 10 * 10 * b + a % 10)});
   }
   long long a = randInt(random, 11, 99);
   long long b = randInt(random, 11, 99);
-  return withSlips({tenths(a) + " × " + tenths(b), decStr(a * b, 100)},
-                   {tenths(a * b), decStr(a * b, 1000), decStr(productUnshifted(a, b), 100),
-                    decStr(productWithoutCarry(a, b), 100)});
+  return withMathSlips({tenths(a) + " × " + tenths(b), decStr(a * b, 100)},
+                       {tenths(a * b), decStr(a * b, 1000), decStr(productUnshifted(a, b), 100),
+                        decStr(productWithoutCarry(a, b), 100)});
 }
 
 RawProblem g5DecimalDiv(Random& random) {
@@ -70,7 +70,7 @@ RawProblem g5DecimalDiv(Random& random) {
   // The point placed a place off or left out, or a zero of the quotient lost.
   std::vector<std::string> slips = {decStr(r, 100), str(r)};
   for (long long q : quotientSlips(r, b)) slips.push_back(tenths(q));
-  return withSlips({tenths(b * r) + " ÷ " + str(b), tenths(r)}, std::move(slips));
+  return withMathSlips({tenths(b * r) + " ÷ " + str(b), tenths(r)}, std::move(slips));
 }
 
 RawProblem g5DecimalMixed(Random& random) {
@@ -82,8 +82,8 @@ RawProblem g5DecimalMixed(Random& random) {
     case Form::addMul: {
       long long b = randInt(random, 11, 99);
       long long c = randInt(random, 2, 9);
-      return withSlips({tenths(a) + " + " + tenths(b) + " × " + str(c), tenths(a + b * c)},
-                       decimals({(a + b) * c, a + b + 10 * c, a * c + b}));
+      return withMathSlips({tenths(a) + " + " + tenths(b) + " × " + str(c), tenths(a + b * c)},
+                           decimals({(a + b) * c, a + b + 10 * c, a * c + b}));
     }
     case Form::mulSub: {
       long long c = randInt(random, 2, 9);
@@ -94,14 +94,15 @@ RawProblem g5DecimalMixed(Random& random) {
         slips.push_back(slip);
       std::vector<std::string> texts = decimals(slips);
       texts.insert(texts.begin() + 1, decStr(a * c - b, 100));
-      return withSlips({tenths(a) + " × " + str(c) + " - " + tenths(b), tenths(a * c - b)},
-                       std::move(texts));
+      return withMathSlips({tenths(a) + " × " + str(c) + " - " + tenths(b), tenths(a * c - b)},
+                           std::move(texts));
     }
     case Form::paren: {
       long long b = randInt(random, 11, 99);
       long long c = randInt(random, 2, 9);
-      return withSlips({"(" + tenths(a) + " + " + tenths(b) + ") × " + str(c), tenths((a + b) * c)},
-                       decimals({a + b * c, a * c + b, (a + b) * c * 10}));
+      return withMathSlips(
+          {"(" + tenths(a) + " + " + tenths(b) + ") × " + str(c), tenths((a + b) * c)},
+          decimals({a + b * c, a * c + b, (a + b) * c * 10}));
     }
     case Form::subMul:
       break;
@@ -112,8 +113,8 @@ RawProblem g5DecimalMixed(Random& random) {
   if (a > b) slips.push_back((a - b) * c);
   for (long long slip : {a + b * c, differenceSmallerFromLarger(a, b * c), a - b * c + 10})
     slips.push_back(slip);
-  return withSlips({tenths(a) + " - " + tenths(b) + " × " + str(c), tenths(a - b * c)},
-                   decimals(slips));
+  return withMathSlips({tenths(a) + " - " + tenths(b) + " × " + str(c), tenths(a - b * c)},
+                       decimals(slips));
 }
 
 RawProblem g5Equation(Random& random) {
@@ -189,7 +190,7 @@ RawProblem g5PolygonArea(Random& random) {
       std::vector<long long> slips;
       if (base * h % 2 == 0) slips.push_back(base * h / 2);
       for (long long slip : {base + h, 2 * (base + h), base * h * 2}) slips.push_back(slip);
-      return withSlips(
+      return withMathSlips(
           {"平行四边形底 " + length(base) + "、高 " + length(h) + "，面积", area(base * h)},
           areas(slips));
     }
@@ -199,7 +200,7 @@ RawProblem g5PolygonArea(Random& random) {
       // An even product keeps the area whole.
       if (base * h % 2 != 0) ++base;
       // The half forgotten, or the sides added.
-      return withSlips(
+      return withMathSlips(
           {"三角形底 " + length(base) + "、高 " + length(h) + "，面积", area(base * h / 2)},
           areas({base * h, base + h, base * h * 2}));
     }
@@ -214,7 +215,7 @@ RawProblem g5PolygonArea(Random& random) {
   std::vector<long long> slips = {(a + b) * h, b * h};
   if (b * h % 2 == 0) slips.push_back(a + b * h / 2);
   slips.push_back(a + b + h);
-  return withSlips(
+  return withMathSlips(
       {"梯形上底 " + length(a) + "、下底 " + length(b) + "、高 " + length(h) + "，面积",
        area((a + b) * h / 2)},
       areas(slips));
@@ -268,7 +269,7 @@ RawProblem g5SimplifyFrac(Random& random) {
   slips.push_back(over(top / common, bottom));
   slips.push_back(over(top, bottom / common));
   slips.push_back(over(bottom / common, top / common));
-  return withSlips({over(top, bottom) + " 化成最简分数", fracStr(n, d)}, std::move(slips));
+  return withMathSlips({over(top, bottom) + " 化成最简分数", fracStr(n, d)}, std::move(slips));
 }
 
 RawProblem g5FracDecimal(Random& random) {
@@ -280,17 +281,18 @@ RawProblem g5FracDecimal(Random& random) {
     auto [num, den] = pick(random, TERMINATING);
     long long thousandths = num * 1000 / den;
     // The two terms written round a point (3/4 → 3.4), or the point a place off.
-    return withSlips({str(num) + "/" + str(den) + " 化成小数", decStr(thousandths, 1000)},
-                     {str(num) + "." + str(den), decStr(thousandths, 10000),
-                      str(den) + "." + str(num), decStr(thousandths, 100)});
+    return withMathSlips({str(num) + "/" + str(den) + " 化成小数", decStr(thousandths, 1000)},
+                         {str(num) + "." + str(den), decStr(thousandths, 10000),
+                          str(den) + "." + str(num), decStr(thousandths, 100)});
   }
   long long den = pick(random, {2LL, 4LL, 5LL, 10LL, 20LL, 25LL, 50LL});
   long long num = randInt(random, 1, den - 1);
   long long hundredths = num * 100 / den;
   // The digits over the wrong power of ten, or the fraction upside down.
-  return withSlips(withAnswerKind({decStr(hundredths, 100) + " 化成最简分数", fracStr(num, den)},
-                                  "number:fraction"),
-                   {fracStr(hundredths, 10), fracStr(hundredths, 1000), fracStr(den, num)});
+  return withMathSlips(
+      withAnswerKind({decStr(hundredths, 100) + " 化成最简分数", fracStr(num, den)},
+                     "number:fraction"),
+      {fracStr(hundredths, 10), fracStr(hundredths, 1000), fracStr(den, num)});
 }
 
 RawProblem g5FracStory(Random& random) {
@@ -307,7 +309,7 @@ RawProblem g5FracStory(Random& random) {
       const Story& story = pick(random, upperPrimaryStories("used"));
       // What was used for what is left, the numerator taken away, one part
       // only, or the division by the denominator left out.
-      return withSlips(
+      return withMathSlips(
           {fillWording(story.wording, {a, c, d}), inStoryUnit(story, str(a - a * c / d))},
           inUnit(story, {a * c / d, a - c, a / d, a * (d - c), a * c, a * d}));
     }
@@ -322,7 +324,7 @@ RawProblem g5FracStory(Random& random) {
       std::vector<long long> slips;
       if (p % (n + m) == 0) slips.push_back(p / (n + m));
       for (long long slip : {p / n, p - p / n - p / m, p / m}) slips.push_back(slip);
-      return withSlips(
+      return withMathSlips(
           {fillWording(story.wording, {p, n, m}), inStoryUnit(story, str(p / n + p / m))},
           inUnit(story, slips));
     }
@@ -341,8 +343,8 @@ RawProblem g5FracStory(Random& random) {
   if (x % 2 == 0) slips.push_back(x / 2 + extra);
   slips.push_back(2 * x + extra);
   slips.push_back(2 * (x + extra));
-  return withSlips({fillWording(story.wording, {x, extra}), inStoryUnit(story, str(b))},
-                   inUnit(story, slips));
+  return withMathSlips({fillWording(story.wording, {x, extra}), inStoryUnit(story, str(b))},
+                       inUnit(story, slips));
 }
 
 }  // namespace quillo::math

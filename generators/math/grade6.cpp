@@ -51,7 +51,7 @@ RawProblem g6FractionMul(Random& random) {
   auto [a, b, c, d] = properPair(random);
   // Multiplied crosswise as in division, the denominator kept as in addition,
   // or numerators and denominators added.
-  return withSlips(
+  return withMathSlips(
       fractionValueProblem("计算：" + fraction(a, b) + " × " + fraction(c, d), a * c, b * d),
       {fracStr(a * d, b * c), fracStr(a * c, b), fracStr(a + c, b + d), fracStr(a * c, b + d)});
 }
@@ -60,7 +60,7 @@ RawProblem g6FractionDiv(Random& random) {
   auto [a, b, c, d] = properPair(random);
   // The divisor not inverted, the dividend inverted instead, or that product
   // turned over.
-  return withSlips(
+  return withMathSlips(
       fractionValueProblem("计算：" + fraction(a, b) + " ÷ " + fraction(c, d), a * d, b * c),
       {fracStr(a * c, b * d), fracStr(b * c, a * d), fracStr(b * d, a * c)});
 }
@@ -85,10 +85,11 @@ RawProblem g6FractionAddSub(Random& random) {
       long long n2 = randInt(random, 1, d2 - 1);
       // Numerators and denominators added, or the numerators not scaled to
       // the common denominator.
-      return withSlips(fractionValueProblem("计算：" + fraction(n1, d1) + " + " + fraction(n2, d2),
-                                            n1 * common / d1 + n2 * common / d2, common),
-                       {fracStr(n1 + n2, d1 + d2), fracStr(n1 + n2, common),
-                        fracStr(n1 * n2, d1 * d2), fracStr(n1 + n2, d1 * d2)});
+      return withMathSlips(
+          fractionValueProblem("计算：" + fraction(n1, d1) + " + " + fraction(n2, d2),
+                               n1 * common / d1 + n2 * common / d2, common),
+          {fracStr(n1 + n2, d1 + d2), fracStr(n1 + n2, common), fracStr(n1 * n2, d1 * d2),
+           fracStr(n1 + n2, d1 * d2)});
     }
     long long first = n1 * common / d1;
     long long n2 = randInt(random, 1, d2 - 1);
@@ -106,9 +107,10 @@ RawProblem g6FractionAddSub(Random& random) {
     // One numerator scaled to the common denominator, the other not.
     if (first > n2) slips.push_back(fracStr(first - n2, common));
     if (n1 > second) slips.push_back(fracStr(n1 - second, common));
-    return withSlips(fractionValueProblem("计算：" + fraction(n1, d1) + " - " + fraction(n2, d2),
-                                          first - second, common),
-                     std::move(slips));
+    return withMathSlips(
+        fractionValueProblem("计算：" + fraction(n1, d1) + " - " + fraction(n2, d2), first - second,
+                             common),
+        std::move(slips));
   }
 }
 
@@ -132,26 +134,28 @@ RawProblem g6Percent(Random& random) {
       long long p = pick(random, NICE_PERCENTS);
       long long a = randInt(random, 4, 100);
       // The per cent sign read as a point one or three places along.
-      return withSlips({str(a) + " × " + str(p) + "%", decStr(a * p, 100)},
-                       {decStr(a * p, 10), decStr(a * p, 1000), str(a * p), str(a + p)});
+      return withMathSlips({str(a) + " × " + str(p) + "%", decStr(a * p, 100)},
+                           {decStr(a * p, 10), decStr(a * p, 1000), str(a * p), str(a + p)});
     }
     case Form::dec2pct: {
       long long p = randInt(random, 5, 95);
-      return withSlips(withAnswerKind({decStr(p, 100) + " 化成百分数", str(p) + "%"}, "percent"),
-                       {decStr(p, 10) + "%", str(10 * p) + "%", decStr(p, 100) + "%"});
+      return withMathSlips(
+          withAnswerKind({decStr(p, 100) + " 化成百分数", str(p) + "%"}, "percent"),
+          {decStr(p, 10) + "%", str(10 * p) + "%", decStr(p, 100) + "%"});
     }
     case Form::pct2dec: {
       long long p = randInt(random, 5, 95);
-      return withSlips({str(p) + "% 化成小数", decStr(p, 100)},
-                       {decStr(p, 10), decStr(p, 1000), str(p)});
+      return withMathSlips({str(p) + "% 化成小数", decStr(p, 100)},
+                           {decStr(p, 10), decStr(p, 1000), str(p)});
     }
     case Form::pct2frac:
       break;
   }
   long long p = pick(random, {20LL, 25LL, 40LL, 50LL, 60LL, 75LL, 80LL});
   // Over ten, upside down, or over a thousand.
-  return withSlips(withAnswerKind({str(p) + "% 化成最简分数", fracStr(p, 100)}, "number:fraction"),
-                   {fracStr(p, 10), fracStr(100, p), fracStr(p, 1000)});
+  return withMathSlips(
+      withAnswerKind({str(p) + "% 化成最简分数", fracStr(p, 100)}, "number:fraction"),
+      {fracStr(p, 10), fracStr(100, p), fracStr(p, 1000)});
 }
 
 RawProblem g6SimplifyRatio(Random& random) {
@@ -169,7 +173,7 @@ RawProblem g6SimplifyRatio(Random& random) {
   }
   slips.push_back(ratio(m, n * k));
   slips.push_back(ratio(m * k, n));
-  return withSlips(ratioProblem("化简比：" + ratio(m * k, n * k), m, n), std::move(slips));
+  return withMathSlips(ratioProblem("化简比：" + ratio(m * k, n * k), m, n), std::move(slips));
 }
 
 RawProblem g6RatioCalc(Random& random) {
@@ -177,8 +181,8 @@ RawProblem g6RatioCalc(Random& random) {
     long long k = randInt(random, 2, 9);
     auto [m, n] = coprimeTerms(random, 9);
     // The value turned over, or each term's share of the whole.
-    return withSlips(fractionValueProblem(str(m * k) + " : " + str(n * k) + " 的比值", m, n),
-                     {fracStr(n, m), fracStr(m, m + n), fracStr(n, m + n)});
+    return withMathSlips(fractionValueProblem(str(m * k) + " : " + str(n * k) + " 的比值", m, n),
+                         {fracStr(n, m), fracStr(m, m + n), fracStr(n, m + n)});
   }
   auto [m, n] = coprimeTerms(random, 9);
   long long x = randInt(random, 2, 20);
@@ -207,14 +211,14 @@ RawProblem g6Circle(Random& random) {
   };
   if (coin(random)) {
     // The 2 forgotten, the area formula, or the radius taken for the diameter.
-    return withSlips({"半径 " + str(r) + " " + unit + " 的圆，周长（π 取 3.14）",
-                      decStr(628 * r, 100) + " " + unit},
-                     hundredths(unit, {314 * r, 314 * r * r, 1256 * r, 628 * r * r}));
+    return withMathSlips({"半径 " + str(r) + " " + unit + " 的圆，周长（π 取 3.14）",
+                          decStr(628 * r, 100) + " " + unit},
+                         hundredths(unit, {314 * r, 314 * r * r, 1256 * r, 628 * r * r}));
   }
   // The circumference formula, the square forgotten, or the radius doubled.
-  return withSlips({"半径 " + str(r) + " " + unit + " 的圆，面积（π 取 3.14）",
-                    decStr(314 * r * r, 100) + " 平方" + unit},
-                   hundredths("平方" + unit, {628 * r, 314 * r, 1256 * r * r, 628 * r * r}));
+  return withMathSlips({"半径 " + str(r) + " " + unit + " 的圆，面积（π 取 3.14）",
+                        decStr(314 * r * r, 100) + " 平方" + unit},
+                       hundredths("平方" + unit, {628 * r, 314 * r, 1256 * r * r, 628 * r * r}));
 }
 
 RawProblem g6PercentStory(Random& random) {
@@ -226,7 +230,7 @@ RawProblem g6PercentStory(Random& random) {
       long long n = pick(random, {7LL, 8LL, 9LL});
       const Story& story = pick(random, upperPrimaryStories("discount"));
       // The amount taken off, 折 read as yuan off, or the tenths forgotten.
-      return withSlips(
+      return withMathSlips(
           {fillWording(story.wording, {price, n}), inStoryUnit(story, str(price * n / 10))},
           inUnit(story, {price * (10 - n) / 10, price - n, price * n}));
     }
@@ -235,7 +239,7 @@ RawProblem g6PercentStory(Random& random) {
       long long a = pick(random, {100LL, 200LL, 500LL, 1000LL, 2000LL});
       const Story& story = pick(random, upperPrimaryStories("interest"));
       // The interest alone, the rate added as money, or the rate read as tenths.
-      return withSlips(
+      return withMathSlips(
           {fillWording(story.wording, {a, p}), inStoryUnit(story, str(a + a * p / 100))},
           inUnit(story, {a * p / 100, a + p, a + a * p / 10}));
     }
@@ -247,7 +251,7 @@ RawProblem g6PercentStory(Random& random) {
   const Story& story = pick(random, upperPrimaryStories("cylinder"));
   // The side area, the square forgotten, the radius taken for the diameter,
   // or the whole surface.
-  return withSlips(
+  return withMathSlips(
       {fillWording(story.wording, {r, h}), inStoryUnit(story, decStr(314 * r * r * h, 100))},
       slipTexts({628 * r * h, 314 * r * h, 1256 * r * r * h, 628 * r * (r + h)},
                 [&story](long long value) { return inStoryUnit(story, decStr(value, 100)); }));

@@ -107,9 +107,10 @@ RawProblem g7SciNotation(Random& random) {
   long long number = mantissaTenths * power(10, exponent - 1);
   const std::string mantissa = decStr(mantissaTenths, 10);
   // The exponent taken as the count of digits or of zeros, or its sign lost.
-  return withSlips({str(number) + " 用科学记数法表示", mantissa + " × 10" + sup(exponent)},
-                   {mantissa + " × 10" + sup(exponent + 1), mantissa + " × 10" + sup(exponent - 1),
-                    mantissa + " × 10" + sup(-exponent)});
+  return withMathSlips(
+      {str(number) + " 用科学记数法表示", mantissa + " × 10" + sup(exponent)},
+      {mantissa + " × 10" + sup(exponent + 1), mantissa + " × 10" + sup(exponent - 1),
+       mantissa + " × 10" + sup(-exponent)});
 }
 
 RawProblem g7SquareCubeRoot(Random& random) {
@@ -122,7 +123,7 @@ RawProblem g7SquareCubeRoot(Random& random) {
     slips.push_back(str(2 * k));
     slips.push_back("±" + str(k));
     slips.push_back(str(k * k));
-    return withSlips({"√" + str(k * k), str(k)}, std::move(slips));
+    return withMathSlips({"√" + str(k * k), str(k)}, std::move(slips));
   }
   long long k = randInt(random, 2, 9);
   // The radicand divided by three, the square root taken, or k².
@@ -151,11 +152,11 @@ RawProblem g7CombineTerms(Random& random) {
     if (from == symbol) doubled = to;
   }
   if (coin(random)) {
-    return withSlips({ask + first + " + " + second, polyStr({{c1 + c2, symbol}})},
-                     {polyStr({{c1 + c2, doubled}}), polyStr({{c1 * c2, symbol}}),
-                      polyStr({{c1 - c2, symbol}})});
+    return withMathSlips({ask + first + " + " + second, polyStr({{c1 + c2, symbol}})},
+                         {polyStr({{c1 + c2, doubled}}), polyStr({{c1 * c2, symbol}}),
+                          polyStr({{c1 - c2, symbol}})});
   }
-  return withSlips(
+  return withMathSlips(
       {ask + first + " - " + second, polyStr({{c1 - c2, symbol}})},
       {polyStr({{c1 + c2, symbol}}), polyStr({{c1 - c2, doubled}}), polyStr({{c2 - c1, symbol}})});
 }
@@ -167,13 +168,13 @@ RawProblem g7BracketSimplify(Random& random) {
   long long d = randInt(random, 1, 15);
   std::string left = formWording("simplified") + "(" + polyStr({{a, "x"}, {b, ""}}) + ")";
   if (coin(random)) {
-    return withSlips(
+    return withMathSlips(
         {left + " + (" + polyStr({{c, "x"}, {-d, ""}}) + ")", polyStr({{a + c, "x"}, {b - d, ""}})},
         {polyStr({{a + c, "x"}, {b + d, ""}}), polyStr({{a - c, "x"}, {b + d, ""}}),
          polyStr({{a + c, "x"}, {d - b, ""}})});
   }
   // Only the first term inside the bracket changes sign, or none does.
-  return withSlips(
+  return withMathSlips(
       {left + " - (" + polyStr({{c, "x"}, {d, ""}}) + ")", polyStr({{a - c, "x"}, {b - d, ""}})},
       {polyStr({{a - c, "x"}, {b + d, ""}}), polyStr({{a + c, "x"}, {b + d, ""}}),
        polyStr({{a + c, "x"}, {b - d, ""}})});
@@ -190,8 +191,8 @@ RawProblem g7LinearEq(Random& random) {
   std::vector<long long> slips;
   if ((c + b) % a == 0) slips.push_back((c + b) / a);
   for (long long slip : {c - b, c - b - a, -x}) slips.push_back(slip);
-  return withSlips({str(a) + "x " + signedTerm(b) + " = " + str(c), "x = " + str(x)},
-                   rootTexts(slips));
+  return withMathSlips({str(a) + "x " + signedTerm(b) + " = " + str(c), "x = " + str(x)},
+                       rootTexts(slips));
 }
 
 RawProblem g7CompAngle(Random& random) {
@@ -201,13 +202,14 @@ RawProblem g7CompAngle(Random& random) {
   };
   // Complement and supplement confused, or the angle taken from 360°.
   if (coin(random)) {
-    return withSlips({str(a) + "° 的余角", str(90 - a) + "°"}, degrees({180 - a, 90 + a, 360 - a}));
+    return withMathSlips({str(a) + "° 的余角", str(90 - a) + "°"},
+                         degrees({180 - a, 90 + a, 360 - a}));
   }
   long long b = randInt(random, 5, 175);
   std::vector<long long> slips;
   if (b < 90) slips.push_back(90 - b);
   for (long long slip : {360 - b, 180 + b, b - 90}) slips.push_back(slip);
-  return withSlips({str(b) + "° 的补角", str(180 - b) + "°"}, degrees(slips));
+  return withMathSlips({str(b) + "° 的补角", str(180 - b) + "°"}, degrees(slips));
 }
 
 RawProblem g7LinearApp(Random& random) {
@@ -224,9 +226,9 @@ RawProblem g7LinearApp(Random& random) {
       if (gap % 2 == 0) slips.push_back(gap / 2);
       slips.push_back(2 * child);
       slips.push_back(elder - child - 2);
-      RawProblem problem = withSlips({fillTexts(story.wording, {str(elder), str(child)}),
-                                      inStoryUnit(story, str(elder - 2 * child))},
-                                     inUnit(story, slips));
+      RawProblem problem = withMathSlips({fillTexts(story.wording, {str(elder), str(child)}),
+                                          inStoryUnit(story, str(elder - 2 * child))},
+                                         inUnit(story, slips));
       // A span of years ("7 年") is offered among spans, not among the days
       // and counts of the other stories.
       problem.kind = "linearApp:years";
@@ -242,7 +244,7 @@ RawProblem g7LinearApp(Random& random) {
       std::vector<std::string> slips;
       for (const std::string& time : {str(a + b), fracStr(a + b, 2), str(std::llabs(a - b))})
         slips.push_back(inStoryUnit(story, time));
-      return withSlips(
+      return withMathSlips(
           {fillTexts(story.wording, {str(a), str(b)}), inStoryUnit(story, fracStr(a * b, a + b))},
           std::move(slips));
     }
@@ -256,8 +258,9 @@ RawProblem g7LinearApp(Random& random) {
       if (total % k == 0) slips.push_back(total / k);
       if (total % 2 == 0) slips.push_back(total / 2);
       slips.push_back(total - k);
-      return withSlips({fillTexts(story.wording, {str(total), str(k)}), inStoryUnit(story, str(b))},
-                       inUnit(story, slips));
+      return withMathSlips(
+          {fillTexts(story.wording, {str(total), str(k)}), inStoryUnit(story, str(b))},
+          inUnit(story, slips));
     }
   }
 }
@@ -344,7 +347,7 @@ RawProblem g8PolyMul(Random& random) {
   }
   // The middle term forgotten, the sign of the constant lost, or the sum
   // and product swapped.
-  return withSlips(
+  return withMathSlips(
       {formWording("expanded") + linearFactor(a) + linearFactor(b), poly2Str(a + b, a * b)},
       {poly2Str(0, a * b), poly2Str(a + b, -a * b), poly2Str(a * b, a + b),
        poly2Str(-(a + b), a * b)});
@@ -358,7 +361,7 @@ RawProblem g8Factorize(Random& random) {
     b = randInt(random, -6, 6);
   }
   // Both signs turned, or one of them.
-  return withSlips(
+  return withMathSlips(
       {formWording("factored") + poly2Str(a + b, a * b), linearFactor(a) + linearFactor(b)},
       {linearFactor(-a) + linearFactor(-b), linearFactor(a) + linearFactor(-b),
        linearFactor(-a) + linearFactor(b)});
@@ -375,17 +378,17 @@ RawProblem g8FactorCommon(Random& random) {
   // The sign inside the bracket lost, the coefficient of x taken out of both
   // terms, or the other term's coefficient kept in the bracket.
   if (coin(random)) {
-    return withSlips({ask + polyStr({{k * p, "x"}, {k * q, ""}}),
-                      str(k) + "(" + polyStr({{p, "x"}, {q, ""}}) + ")"},
-                     {str(k) + "(" + polyStr({{p, "x"}, {-q, ""}}) + ")",
-                      str(k * p) + "(" + polyStr({{1, "x"}, {q, ""}}) + ")",
-                      str(k) + "(" + polyStr({{q, "x"}, {p, ""}}) + ")"});
+    return withMathSlips({ask + polyStr({{k * p, "x"}, {k * q, ""}}),
+                          str(k) + "(" + polyStr({{p, "x"}, {q, ""}}) + ")"},
+                         {str(k) + "(" + polyStr({{p, "x"}, {-q, ""}}) + ")",
+                          str(k * p) + "(" + polyStr({{1, "x"}, {q, ""}}) + ")",
+                          str(k) + "(" + polyStr({{q, "x"}, {p, ""}}) + ")"});
   }
-  return withSlips({ask + polyStr({{k * p, "xy"}, {k * q, "x"}}),
-                    str(k) + "x(" + polyStr({{p, "y"}, {q, ""}}) + ")"},
-                   {str(k) + "x(" + polyStr({{p, "y"}, {-q, ""}}) + ")",
-                    str(k) + "x(" + polyStr({{p, "y"}, {q, "x"}}) + ")",
-                    str(k) + "x(" + polyStr({{q, "y"}, {p, ""}}) + ")"});
+  return withMathSlips({ask + polyStr({{k * p, "xy"}, {k * q, "x"}}),
+                        str(k) + "x(" + polyStr({{p, "y"}, {q, ""}}) + ")"},
+                       {str(k) + "x(" + polyStr({{p, "y"}, {-q, ""}}) + ")",
+                        str(k) + "x(" + polyStr({{p, "y"}, {q, "x"}}) + ")",
+                        str(k) + "x(" + polyStr({{q, "y"}, {p, ""}}) + ")"});
 }
 
 RawProblem g8FormulaFactor(Random& random) {
@@ -394,9 +397,9 @@ RawProblem g8FormulaFactor(Random& random) {
     long long k = randInt(random, 2, 9);
     const std::string root = str(k);
     // A square of a difference, or the constant not rooted.
-    return withSlips({ask + "x² - " + str(k * k), "(x + " + root + ")(x - " + root + ")"},
-                     {"(x - " + root + ")²", "(x + " + root + ")²",
-                      "(x + " + str(k * k) + ")(x - " + str(k * k) + ")"});
+    return withMathSlips({ask + "x² - " + str(k * k), "(x + " + root + ")(x - " + root + ")"},
+                         {"(x - " + root + ")²", "(x + " + root + ")²",
+                          "(x + " + str(k * k) + ")(x - " + str(k * k) + ")"});
   }
   long long k = randInt(random, 1, 9);
   bool plus = coin(random);
@@ -404,11 +407,11 @@ RawProblem g8FormulaFactor(Random& random) {
   const std::string root = str(k);
   // The other sign, a difference of squares, or the middle coefficient halved
   // wrongly.
-  return withSlips({ask + "x² " + (plus ? "+ " : "- ") + str(b) + "x + " + str(k * k),
-                    std::string("(x ") + (plus ? "+" : "-") + " " + root + ")²"},
-                   {std::string("(x ") + (plus ? "-" : "+") + " " + root + ")²",
-                    "(x + " + root + ")(x - " + root + ")",
-                    std::string("(x ") + (plus ? "+" : "-") + " " + str(b) + ")²"});
+  return withMathSlips({ask + "x² " + (plus ? "+ " : "- ") + str(b) + "x + " + str(k * k),
+                        std::string("(x ") + (plus ? "+" : "-") + " " + root + ")²"},
+                       {std::string("(x ") + (plus ? "-" : "+") + " " + root + ")²",
+                        "(x + " + root + ")(x - " + root + ")",
+                        std::string("(x ") + (plus ? "+" : "-") + " " + str(b) + ")²"});
 }
 
 RawProblem g8SimplifyFracVar(Random& random) {
@@ -417,11 +420,11 @@ RawProblem g8SimplifyFracVar(Random& random) {
   const std::string ask = formWording("reduced");
   // The coefficient not divided, or the letter not cancelled.
   if (coin(random)) {
-    return withSlips({ask + str(k * m) + "xy / " + str(k) + "x", polyStr({{m, "y"}})},
-                     {polyStr({{k * m, "y"}}), polyStr({{m, "xy"}}), polyStr({{m, "y²"}})});
+    return withMathSlips({ask + str(k * m) + "xy / " + str(k) + "x", polyStr({{m, "y"}})},
+                         {polyStr({{k * m, "y"}}), polyStr({{m, "xy"}}), polyStr({{m, "y²"}})});
   }
-  return withSlips({ask + str(k * m) + "x² / " + str(k) + "x", polyStr({{m, "x"}})},
-                   {polyStr({{k * m, "x"}}), polyStr({{m, "x²"}}), polyStr({{k, "x"}})});
+  return withMathSlips({ask + str(k * m) + "x² / " + str(k) + "x", polyStr({{m, "x"}})},
+                       {polyStr({{k * m, "x"}}), polyStr({{m, "x²"}}), polyStr({{k, "x"}})});
 }
 
 RawProblem g8SimplifyRadical(Random& random) {
@@ -432,7 +435,7 @@ RawProblem g8SimplifyRadical(Random& random) {
     std::vector<std::string> texts;
     if (k % 2 == 0) texts.push_back(str(k * k / 2));
     for (const std::string& slip : {str(2 * k), str(k * k), "±" + str(k)}) texts.push_back(slip);
-    return withSlips({"√" + str(k * k), str(k)}, std::move(texts));
+    return withMathSlips({"√" + str(k * k), str(k)}, std::move(texts));
   }
   long long k = randInt(random, 2, 5);
   long long m = pick(random, SECONDARY_SQUAREFREE()).radicand;
@@ -443,7 +446,7 @@ RawProblem g8SimplifyRadical(Random& random) {
   // k taken out once from k · km (√12 as 2√6), or the root sign dropped.
   if (simplifyRadical(k * m).sq == 1) slips.push_back(radicalStr(k, k * m));
   slips.push_back(str(k * m));
-  return withSlips({"√" + str(k * k * m), radicalStr(k, m)}, std::move(slips));
+  return withMathSlips({"√" + str(k * k * m), radicalStr(k, m)}, std::move(slips));
 }
 
 RawProblem g8RadicalMulDiv(Random& random) {
@@ -459,9 +462,10 @@ RawProblem g8RadicalMulDiv(Random& random) {
       Radical product = simplifyRadical(a * b);
       Radical sum = simplifyRadical(a + b);
       // The radicands added, the square not rooted, or the product left whole.
-      return withSlips({"√" + str(a) + " × √" + str(b), radicalStr(product.sq, product.m)},
-                       {radicalStr(sum.sq, sum.m), radicalStr(product.sq * product.sq, product.m),
-                        radicalStr(product.sq * 2, product.m)});
+      return withMathSlips(
+          {"√" + str(a) + " × √" + str(b), radicalStr(product.sq, product.m)},
+          {radicalStr(sum.sq, sum.m), radicalStr(product.sq * product.sq, product.m),
+           radicalStr(product.sq * 2, product.m)});
     }
     long long m2 = pick(random, squareFree).radicand;
     long long s2 = pick(random, {1LL, 2LL});
@@ -481,7 +485,8 @@ RawProblem g8RadicalMulDiv(Random& random) {
     slips.push_back(radicalStr(s1 * 2, m1));
     Radical product = simplifyRadical(b * k * b);
     slips.push_back(radicalStr(product.sq, product.m));
-    return withSlips({"√" + str(b * k) + " ÷ √" + str(b), radicalStr(s1, m1)}, std::move(slips));
+    return withMathSlips({"√" + str(b * k) + " ÷ √" + str(b), radicalStr(s1, m1)},
+                         std::move(slips));
   }
 }
 
@@ -549,7 +554,7 @@ RawProblem g8LinearSystem(Random& random) {
     if (chickens % 2 == 0) slips.push_back(counts(chickens / 2, heads - chickens / 2));
     slips.push_back(counts(chickens + 1, rabbits - 1));
     if (chickens > 1) slips.push_back(counts(chickens - 1, rabbits + 1));
-    return withSlips(
+    return withMathSlips(
         withAnswerKind({fillTexts(story.wording, {str(heads), str(2 * chickens + 4 * rabbits)}),
                         counts(chickens, rabbits)},
                        "labelled"),
@@ -562,7 +567,7 @@ RawProblem g8LinearSystem(Random& random) {
   const Story& story = pick(random, secondaryWordings("linePoints"));
   // A sign lost, the intercept for the slope, the rise not divided by the
   // run, or the quotient turned over.
-  return withSlips(
+  return withMathSlips(
       {fillTexts(story.wording, {str(x1), str(k * x1 + b), str(x2), str(k * x2 + b)}), str(k)},
       {str(-k), str(b), str(k * (x2 - x1)), fracStr(1, k)});
 }
@@ -607,7 +612,7 @@ RawProblem g9Quadratic(Random& random) {
   }
   // x² = c answered with its positive root only.
   if (s == -l) slips.push_back("x₁ = x₂ = " + str(l));
-  return withSlips({monicEquation(roots), pair(s, l)}, std::move(slips));
+  return withMathSlips({monicEquation(roots), pair(s, l)}, std::move(slips));
 }
 
 RawProblem g9Vieta(Random& random) {
@@ -655,8 +660,8 @@ RawProblem trigValue(Random& random, std::span<const TrigValue> rows) {
     return std::llabs(x->degrees - row.degrees) < std::llabs(y->degrees - row.degrees);
   });
   for (const auto* other : sameFunction) slips.emplace_back(other->value);
-  return withSlips({std::string(row.function) + " " + str(row.degrees) + "°", value},
-                   std::move(slips));
+  return withMathSlips({std::string(row.function) + " " + str(row.degrees) + "°", value},
+                       std::move(slips));
 }
 
 RawProblem g9RadicalOps(Random& random) {
@@ -665,8 +670,8 @@ RawProblem g9RadicalOps(Random& random) {
       long long m = pick(random, {2LL, 3LL, 5LL, 6LL, 7LL});
       const std::string root = "√" + str(m);
       // The denominator forgotten, the root dropped, or squared twice.
-      return withSlips({"1/" + root, root + "/" + str(m)},
-                       {root, fracStr(1, m), root + "/" + str(m * m)});
+      return withMathSlips({"1/" + root, root + "/" + str(m)},
+                           {root, fracStr(1, m), root + "/" + str(m * m)});
     }
     case 1: {
       long long a = randInt(random, 2, 7);
@@ -690,13 +695,13 @@ RawProblem g9RadicalOps(Random& random) {
       // Radicands added or subtracted under one root, the other sign, or the
       // squares not rooted.
       if (coin(random)) {
-        return withSlips({left + " + " + right, radicalStr(k1 + k2, m)},
-                         {radicalStr(addedInside.sq, addedInside.m), radicalStr(k1 - k2, m),
-                          radicalStr(k1 * k1 + k2 * k2, m)});
+        return withMathSlips({left + " + " + right, radicalStr(k1 + k2, m)},
+                             {radicalStr(addedInside.sq, addedInside.m), radicalStr(k1 - k2, m),
+                              radicalStr(k1 * k1 + k2 * k2, m)});
       }
-      return withSlips({left + " - " + right, radicalStr(k1 - k2, m)},
-                       {radicalStr(takenInside.sq, takenInside.m), radicalStr(k1 + k2, m),
-                        radicalStr(k1 * k1 - k2 * k2, m)});
+      return withMathSlips({left + " - " + right, radicalStr(k1 - k2, m)},
+                           {radicalStr(takenInside.sq, takenInside.m), radicalStr(k1 + k2, m),
+                            radicalStr(k1 * k1 - k2 * k2, m)});
     }
   }
 }
@@ -705,17 +710,17 @@ RawProblem g9Probability(Random& random) {
   if (random.next() < 0.4) {
     const ChanceEvent& event = pick(random, SECONDARY_CHANCE_EVENTS());
     OutcomeCount count = countOutcomes(event);
-    return withSlips({event.wording, fracStr(count.favourable, count.total)},
-                     probabilitySlips(count.favourable, count.total));
+    return withMathSlips({event.wording, fracStr(count.favourable, count.total)},
+                         probabilitySlips(count.favourable, count.total));
   }
   long long red = randInt(random, 1, 5);
   long long white = randInt(random, 1, 5);
   bool askRed = coin(random);
   long long asked = askRed ? red : white;
-  return withSlips({"袋中 " + str(red) + " 个红球 " + str(white) + " 个白球，随机摸出" +
-                        (askRed ? "红" : "白") + "球的概率",
-                    fracStr(asked, red + white)},
-                   probabilitySlips(asked, red + white));
+  return withMathSlips({"袋中 " + str(red) + " 个红球 " + str(white) + " 个白球，随机摸出" +
+                            (askRed ? "红" : "白") + "球的概率",
+                        fracStr(asked, red + white)},
+                       probabilitySlips(asked, red + white));
 }
 
 RawProblem g9QuadApp(Random& random) {
@@ -728,8 +733,8 @@ RawProblem g9QuadApp(Random& random) {
       std::vector<std::string> slips;
       for (const std::string& time : {fracStr(v, 10), fracStr(v * v, 20), str(v), str(5 * v)})
         slips.push_back(inStoryUnit(story, time));
-      return withSlips({fillTexts(story.wording, {str(v)}), inStoryUnit(story, fracStr(v, 5))},
-                       std::move(slips));
+      return withMathSlips({fillTexts(story.wording, {str(v)}), inStoryUnit(story, fracStr(v, 5))},
+                           std::move(slips));
     }
     case 1: {
       long long percent = pick(random, {10LL, 20LL, 50LL});
@@ -742,9 +747,9 @@ RawProblem g9QuadApp(Random& random) {
            {fracStr(start * (100 + 2 * percent), 100), fracStr(start * (100 + percent), 100),
             fracStr(scaled * (100 + percent), 1000000)})
         slips.push_back(inStoryUnit(story, value));
-      return withSlips({fillTexts(story.wording, {str(start), str(percent)}),
-                        inStoryUnit(story, fracStr(scaled, 10000))},
-                       std::move(slips));
+      return withMathSlips({fillTexts(story.wording, {str(start), str(percent)}),
+                            inStoryUnit(story, fracStr(scaled, 10000))},
+                           std::move(slips));
     }
     default: {
       static const std::vector<std::array<long long, 3>> SALES = {
@@ -756,9 +761,9 @@ RawProblem g9QuadApp(Random& random) {
       for (const std::string& value :
            {str(list - cost), fracStr(list * tenths, 10), fracStr(list * (10 - tenths), 10)})
         slips.push_back(inStoryUnit(story, value));
-      return withSlips({fillTexts(story.wording, {str(cost), str(list), str(tenths)}),
-                        inStoryUnit(story, fracStr(list * tenths - 10 * cost, 10))},
-                       std::move(slips));
+      return withMathSlips({fillTexts(story.wording, {str(cost), str(list), str(tenths)}),
+                            inStoryUnit(story, fracStr(list * tenths - 10 * cost, 10))},
+                           std::move(slips));
     }
   }
 }

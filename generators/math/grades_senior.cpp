@@ -60,9 +60,9 @@ RawProblem g10SetOps(Random& random) {
          {intersection ? &either : &both, &onlyOne, intersection ? &onlyA : &a}) {
       if (!slip->empty()) slips.push_back(setStr(*slip));
     }
-    return withSlips({setStr(a) + (intersection ? " ∩ " : " ∪ ") + setStr(b),
-                      setStr(intersection ? both : either)},
-                     std::move(slips));
+    return withMathSlips({setStr(a) + (intersection ? " ∩ " : " ∪ ") + setStr(b),
+                          setStr(intersection ? both : either)},
+                         std::move(slips));
   }
 }
 
@@ -71,10 +71,10 @@ RawProblem g10Domain(Random& random) {
   const std::string at = str(a);
   // The end point left out, the sign of a lost, or the inequality turned.
   if (coin(random)) {
-    return withSlips({"f(x) = √(x - " + at + ") 的定义域", "x ≥ " + at},
-                     {"x > " + at, "x ≥ -" + at, "x ≤ " + at});
+    return withMathSlips({"f(x) = √(x - " + at + ") 的定义域", "x ≥ " + at},
+                         {"x > " + at, "x ≥ -" + at, "x ≤ " + at});
   }
-  return withSlips(
+  return withMathSlips(
       {"f(x) = 1/(x - " + at + ") 的定义域", "(-∞, " + at + ") ∪ (" + at + ", +∞)"},
       {"(-∞, -" + at + ") ∪ (-" + at + ", +∞)", "(" + at + ", +∞)", "[" + at + ", +∞)"});
 }
@@ -104,7 +104,7 @@ RawProblem g10Exponent(Random& random) {
       int n = static_cast<int>(randInt(random, 1, 2));
       // The minus taken as the sign of the value, the exponent as a factor,
       // or the minus ignored.
-      return withSlips(
+      return withMathSlips(
           {str(a) + sup(-n), fracStr(1, power(a, n))},
           {fracStr(-1, power(a, n)), fracStr(1, a * n), str(-power(a, n)), str(power(a, n))});
     }
@@ -113,7 +113,7 @@ RawProblem g10Exponent(Random& random) {
                                   std::pair{3LL, 4LL}});
       int n = static_cast<int>(pick(random, {1, 2}));
       // Not turned over, the sign of the value, or the exponent as a factor.
-      return withSlips(
+      return withMathSlips(
           {"(" + str(a) + "/" + str(b) + ")" + sup(-n), fracStr(power(b, n), power(a, n))},
           {fracStr(power(a, n), power(b, n)), fracStr(-power(b, n), power(a, n)),
            fracStr(b * n, a * n), fracStr(-power(a, n), power(b, n))});
@@ -123,7 +123,7 @@ RawProblem g10Exponent(Random& random) {
       long long root = *exactRoot(row.base, row.denominator);
       // The base times the exponent, the power taken then divided, or the
       // root times the numerator.
-      return withSlips(
+      return withMathSlips(
           {str(row.base) + "^(" + str(row.numerator) + "/" + str(row.denominator) + ")",
            str(power(root, row.numerator))},
           {fracStr(row.base * row.numerator, row.denominator),
@@ -146,9 +146,9 @@ RawProblem g10Log(Random& random) {
       long long b = pick(random, {2LL, 3LL});
       int e = static_cast<int>(randInt(random, 1, 3));
       // The sign of the logarithm lost, the exponent turned over, or one more.
-      return withSlips({"log" + sub(b) + " 1/" + str(power(b, e)), str(-e)},
-                       {str(e), fracStr(1, e), fracStr(-1, e), str(-e - 1), str(-power(b, e)),
-                        fracStr(1, power(b, e))});
+      return withMathSlips({"log" + sub(b) + " 1/" + str(power(b, e)), str(-e)},
+                           {str(e), fracStr(1, e), fracStr(-1, e), str(-e - 1), str(-power(b, e)),
+                            fracStr(1, power(b, e))});
     }
     case 2: {
       int e = static_cast<int>(pick(random, {-2, 2, 3, 4}));
@@ -161,11 +161,11 @@ RawProblem g10Log(Random& random) {
       int e = static_cast<int>(pick(random, {0, 1, 2, 3}));
       // "ln e" rather than "ln e¹", as textbooks write it.
       // ln 1 and ln e confused (ln 1 taken as e too), or the sign.
-      return withSlips({e == 0   ? "ln 1"
-                        : e == 1 ? "ln e"
-                                 : "ln e" + sup(e),
-                        str(e)},
-                       {str(e == 0 ? 1 : 0), e == 0 ? "e" : "1", str(-e), str(e + 1)});
+      return withMathSlips({e == 0   ? "ln 1"
+                            : e == 1 ? "ln e"
+                                     : "ln e" + sup(e),
+                            str(e)},
+                           {str(e == 0 ? 1 : 0), e == 0 ? "e" : "1", str(-e), str(e + 1)});
     }
   }
 }
@@ -202,10 +202,10 @@ RawProblem g10FuncApp(Random& random) {
   int n = static_cast<int>(randInt(random, 2, 6));
   const Story& story = pick(random, secondaryWordings("bacteria"));
   // Doubling every hour, growth by twos, or one doubling too many.
-  return withSlips(withAnswerKind({fillTexts(story.wording, {str(a), str(2 * n)}),
-                                   inStoryUnit(story, str(a * power(2, n)))},
-                                  "quantity"),
-                   inUnit(story, {a * power(2, 2 * n), a * 2 * n, a * power(2, n + 1)}));
+  return withMathSlips(withAnswerKind({fillTexts(story.wording, {str(a), str(2 * n)}),
+                                       inStoryUnit(story, str(a * power(2, n)))},
+                                      "quantity"),
+                       inUnit(story, {a * power(2, 2 * n), a * 2 * n, a * power(2, n + 1)}));
 }
 
 // Grade 11
@@ -268,7 +268,7 @@ RawProblem g11Derivative(Random& random) {
   long long t0 = pick(random, {0LL, w});
   // The exponents lowered without multiplying, not lowered, or the constant
   // kept.
-  return withSlips(
+  return withMathSlips(
       {"求 f(x) = " + polyStr({{t3, "x³"}, {t2, "x²"}, {t1, "x"}, {t0, ""}}) + " 的导数",
        polyStr({{3 * t3, "x²"}, {2 * t2, "x"}, {t1, ""}})},
       {polyStr({{t3, "x²"}, {t2, "x"}, {t1, ""}}),
@@ -322,11 +322,11 @@ RawProblem g11ExpectedValue(Random& random) {
   long long v2 = randInt(random, 1, 10);
   while (v2 == v1) v2 = randInt(random, 1, 10);
   // The values averaged, the probabilities swapped, or one term only.
-  return withSlips({"X 取 " + str(v1) + " 的概率为 " + decStr(p, 100) + "，取 " + str(v2) +
-                        " 的概率为 " + decStr(100 - p, 100) + "，期望 E(X)",
-                    decStr(v1 * p + v2 * (100 - p), 100)},
-                   {decStr((v1 + v2) * 50, 100), decStr(v1 * (100 - p) + v2 * p, 100),
-                    decStr(v1 * p, 100), decStr(v2 * (100 - p), 100), str(v1 + v2)});
+  return withMathSlips({"X 取 " + str(v1) + " 的概率为 " + decStr(p, 100) + "，取 " + str(v2) +
+                            " 的概率为 " + decStr(100 - p, 100) + "，期望 E(X)",
+                        decStr(v1 * p + v2 * (100 - p), 100)},
+                       {decStr((v1 + v2) * 50, 100), decStr(v1 * (100 - p) + v2 * p, 100),
+                        decStr(v1 * p, 100), decStr(v2 * (100 - p), 100), str(v1 + v2)});
 }
 
 RawProblem g11IndepProb(Random& random) {
@@ -339,7 +339,7 @@ RawProblem g11IndepProb(Random& random) {
   slips.push_back(decStr(100 * (p + q) - p * q, 10000));
   slips.push_back(decStr((100 - p) * (100 - q), 10000));
   slips.push_back(decStr(p * (100 - q), 10000));
-  return withSlips(
+  return withMathSlips(
       {"事件 A、B 相互独立，P(A) = " + decStr(p, 100) + "，P(B) = " + decStr(q, 100) + "，P(AB)",
        decStr(p * q, 10000)},
       std::move(slips));
@@ -382,7 +382,7 @@ RawProblem g11DerivativeApp(Random& random) {
     auto tangent = [a](long long slope, long long intercept) {
       return "y = " + polyStr({{slope, "x"}, {intercept, ""}});
     };
-    return withSlips(
+    return withMathSlips(
         withAnswerKind({fillTexts(story.wording, {str(a), str(a * a)}), tangent(2 * a, -a * a)},
                        "expression"),
         {tangent(2 * a, a * a), tangent(a, 0), tangent(a * a, a * a - a * a * a),
@@ -396,9 +396,9 @@ RawProblem g11DerivativeApp(Random& random) {
     return "(-∞, -" + bound + ") 和 (" + bound + ", +∞)";
   };
   // The decreasing interval, k for the bound, or k / 3 not rooted.
-  return withSlips({fillTexts(story.wording, {str(k)}), apart(str(r))},
-                   {"(-" + str(r) + ", " + str(r) + ")", apart(str(k)), apart(str(k / 3)),
-                    "(" + str(r) + ", +∞)"});
+  return withMathSlips({fillTexts(story.wording, {str(k)}), apart(str(r))},
+                       {"(-" + str(r) + ", " + str(r) + ")", apart(str(k)), apart(str(k / 3)),
+                        "(" + str(r) + ", +∞)"});
 }
 
 // Grade 12
@@ -412,15 +412,15 @@ RawProblem g12Complex(Random& random) {
   std::string right = "(" + complexStr(c, d) + ")";
   // A sign lost in the imaginary part, or the parts paired wrongly.
   if (coin(random)) {
-    return withSlips({left + " + " + right, complexStr(a + c, b + d)},
-                     {complexStr(a + c, -(b + d)), complexStr(a + b, c + d),
-                      complexStr(a - c, b - d), complexStr(a + c, b - d)});
+    return withMathSlips({left + " + " + right, complexStr(a + c, b + d)},
+                         {complexStr(a + c, -(b + d)), complexStr(a + b, c + d),
+                          complexStr(a - c, b - d), complexStr(a + c, b - d)});
   }
   // i² taken as 1, the parts multiplied pairwise, or the sign of the
   // imaginary part lost.
-  return withSlips({left + right, complexStr(a * c - b * d, a * d + b * c)},
-                   {complexStr(a * c + b * d, a * d + b * c), complexStr(a * c, b * d),
-                    complexStr(a * c - b * d, -(a * d + b * c))});
+  return withMathSlips({left + right, complexStr(a * c - b * d, a * d + b * c)},
+                       {complexStr(a * c + b * d, a * d + b * c), complexStr(a * c, b * d),
+                        complexStr(a * c - b * d, -(a * d + b * c))});
 }
 
 RawProblem g12ComplexModulus(Random& random) {
@@ -463,7 +463,7 @@ RawProblem g12SeqMid(Random& random) {
   long long mean = *exactRoot(product, 2);
   // The arithmetic mean, the root of the product forgotten, or the negative
   // mean left out.
-  return withSlips(
+  return withMathSlips(
       withAnswerKind({str(a * k) + " 和 " + str(4 * a * k) + " 的等比中项", "±" + str(mean)},
                      "solutions"),
       {"±" + fracStr(5 * a * k, 2), "±" + str(product), str(mean)});
@@ -479,8 +479,8 @@ RawProblem g12LogChain(Random& random) {
   long long b = pick(random, others);
   int k = static_cast<int>(randInt(random, 2, 4));
   // The exponent dropped, turned over, or squared.
-  return withSlips({"log" + sub(a) + str(b) + " × log" + sub(b) + str(power(a, k)), str(k)},
-                   {"1", fracStr(1, k), str(k * k), str(k + 1)});
+  return withMathSlips({"log" + sub(a) + str(b) + " × log" + sub(b) + str(power(a, k)), str(k)},
+                       {"1", fracStr(1, k), str(k * k), str(k + 1)});
 }
 
 RawProblem g12CriticalPoint(Random& random) {
@@ -488,8 +488,9 @@ RawProblem g12CriticalPoint(Random& random) {
   long long c = randInt(random, 1, 15);
   // The sign of the root of f'(x) lost, the halving forgotten, or the
   // extreme value given for the point.
-  return withSlips({"f(x) = x² - " + str(b) + "x + " + str(c) + " 的极值点", "x = " + str(b / 2)},
-                   {"x = " + str(-b / 2), "x = " + str(b), "x = " + str(c - b * b / 4)});
+  return withMathSlips(
+      {"f(x) = x² - " + str(b) + "x + " + str(c) + " 的极值点", "x = " + str(b / 2)},
+      {"x = " + str(-b / 2), "x = " + str(b), "x = " + str(c - b * b / 4)});
 }
 
 RawProblem g12GeoAnalytic(Random& random) {
@@ -500,13 +501,13 @@ RawProblem g12GeoAnalytic(Random& random) {
     std::string half = decStr(10 * p / 2, 10);
     // y² = px read as y² = 2px, the sign, or the axes swapped.
     if (coin(random)) {
-      return withSlips(
+      return withMathSlips(
           withAnswerKind({"抛物线 y² = " + str(p) + "x 的焦点坐标", "(" + quarter + ", 0)"},
                          "labelled"),
           {"(" + half + ", 0)", "(-" + quarter + ", 0)", "(0, " + quarter + ")",
            "(" + str(p) + ", 0)"});
     }
-    return withSlips(
+    return withMathSlips(
         withAnswerKind({"抛物线 y² = " + str(p) + "x 的准线方程", "x = -" + quarter}, "solutions"),
         {"x = " + quarter, "x = -" + half, "x = -" + str(p)});
   }
@@ -523,7 +524,7 @@ RawProblem g12StatApp(Random& random) {
   long long pTenths = pick(random, {5LL, 2LL, 4LL, 1LL});
   const Story& story = pick(random, secondaryWordings("binomialMean"));
   // The variance, the chance of failure used, or p alone.
-  return withSlips(
+  return withMathSlips(
       {fillTexts(story.wording, {str(n), decStr(pTenths, 10)}), decStr(n * pTenths, 10)},
       {decStr(n * pTenths * (10 - pTenths), 100), decStr(n * (10 - pTenths), 10),
        decStr(pTenths, 10), str(n)});

@@ -6,22 +6,17 @@
 
 #include "generators/math/secondary_answers.h"
 #include "generators/shared/numeric.h"
+#include "generators/shared/slips.h"
 
 namespace quillo::math {
 
-RawProblem withSlips(RawProblem problem, std::vector<std::string> candidates) {
-  std::vector<std::string> taken = problem.accepted;
-  for (auto& form : acceptedForms(problem.answer)) taken.push_back(std::move(form));
-  taken.push_back(problem.answer);
+RawProblem withMathSlips(RawProblem problem, std::vector<std::string> candidates) {
+  const auto forms = acceptedForms(problem.answer);
+  std::erase_if(candidates, [&forms](const std::string& candidate) {
+    return std::find(forms.begin(), forms.end(), candidate) != forms.end();
+  });
   problem.slips.clear();
-  for (auto& candidate : candidates) {
-    if (problem.slips.size() == 3) break;
-    if (candidate.empty()) continue;
-    if (std::find(taken.begin(), taken.end(), candidate) != taken.end()) continue;
-    taken.push_back(candidate);
-    problem.slips.push_back(std::move(candidate));
-  }
-  return problem;
+  return quillo::withSlips(std::move(problem), candidates);
 }
 
 std::vector<std::string> slipTexts(const std::vector<long long>& values,
@@ -36,8 +31,8 @@ std::vector<std::string> slipTexts(const std::vector<long long>& values,
 }
 
 RawProblem withNumberSlips(RawProblem problem, const std::vector<long long>& values) {
-  return withSlips(std::move(problem),
-                   slipTexts(values, [](long long value) { return str(value); }));
+  return withMathSlips(std::move(problem),
+                       slipTexts(values, [](long long value) { return str(value); }));
 }
 
 std::vector<std::string> inUnit(const Story& story, const std::vector<long long>& values) {
@@ -49,9 +44,9 @@ std::vector<std::string> withUnit(const std::string& unit, const std::vector<lon
 }
 
 RawProblem withSignedSlips(RawProblem problem, const std::vector<long long>& values) {
-  return withSlips(std::move(problem),
-                   slipTexts(
-                       values, [](long long value) { return str(value); }, true));
+  return withMathSlips(std::move(problem),
+                       slipTexts(
+                           values, [](long long value) { return str(value); }, true));
 }
 
 namespace {

@@ -12,10 +12,10 @@
 
 namespace quillo::math {
 
-// The problem with the first three candidates that are not its answer, one of
-// its accepted forms, empty or a repeat. Candidates come most likely first,
-// so a generator may offer more than three.
-RawProblem withSlips(RawProblem problem, std::vector<std::string> candidates);
+// The shared withSlips (generators/shared/slips.h), which also leaves out the
+// forms a maths answer is accepted in ("x = 3" for "3"); any slips the
+// problem held are replaced.
+RawProblem withMathSlips(RawProblem problem, std::vector<std::string> candidates);
 
 // Each value as text, by `write` ("12 厘米", "x = 12"); negative values are
 // left out where `keepNegative` is false, since no pupil counts below zero
@@ -24,9 +24,9 @@ std::vector<std::string> slipTexts(const std::vector<long long>& values,
                                    const std::function<std::string(long long)>& write,
                                    bool keepNegative = false);
 
-// withSlips with whole numbers written plainly, the negative ones left out.
+// withMathSlips with whole numbers written plainly, the negative ones left out.
 RawProblem withNumberSlips(RawProblem problem, const std::vector<long long>& values);
-// withSlips with signed whole numbers ("-12").
+// withMathSlips with signed whole numbers ("-12").
 RawProblem withSignedSlips(RawProblem problem, const std::vector<long long>& values);
 
 // Each value in the story's unit ("12 只"), the negative ones left out.

@@ -152,13 +152,13 @@ TEST(SlipsTest, ProblemsOfferTheMistakesATeacherNames) {
        withNumberSlips({"3612 ÷ 6", "602"}, quotientSlips(602, 6)),
        {"62", "6020", "612"}},
       {"47 ÷ 5 with a remainder",
-       withSlips({"47 ÷ 5", "9 余 2"}, remainderSlips(9, 2, 5)),
+       withMathSlips({"47 ÷ 5", "9 余 2"}, remainderSlips(9, 2, 5)),
        {"8 余 7", "9 余 3", "10 余 2"}},
       {"a probability of 1.05 or 3/2",
-       withSlips({"摸出红球的概率", "2/5"}, probabilitySlips(2, 5)),
+       withMathSlips({"摸出红球的概率", "2/5"}, probabilitySlips(2, 5)),
        {"3/5", "2/3", "1/3"}},
       {"a probability of 1 or more",
-       withSlips({"掷出 6 点的概率", "1/6"}, probabilitySlips(1, 6)),
+       withMathSlips({"掷出 6 点的概率", "1/6"}, probabilitySlips(1, 6)),
        {"5/6", "1/5", "1/7"}},
   };
   for (const auto& row : cases) {
@@ -169,7 +169,7 @@ TEST(SlipsTest, ProblemsOfferTheMistakesATeacherNames) {
 // A candidate equal to the answer or to one of its accepted forms is no slip.
 TEST(SlipsTest, NoCandidateRepeatsTheAnswer) {
   RawProblem problem{"x + 3 = 10", "x = 7", {"7"}};
-  problem = withSlips(problem, {"x = 7", "7", "", "x = 13", "x = 13", "x = 10", "x = 3", "x = 4"});
+  problem = withMathSlips(problem, {"x = 7", "7", "", "x = 13", "x = 13", "x = 10", "x = 3", "x = 4"});
   EXPECT_EQ(problem.slips, (std::vector<std::string>{"x = 13", "x = 10", "x = 3"}));
 }
 
