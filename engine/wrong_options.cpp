@@ -507,7 +507,14 @@ std::vector<std::string> poolDistractors(const std::vector<RawProblem>& pool,
 std::vector<std::string> wrongOptionsByKind(const QuizItem& item,
                                             const std::vector<RawProblem>* pool, Random& random) {
   std::string truth = trim(item.answer);
-  std::vector<std::string> out = numericSlips(truth, item.question, random);
+  // A number recalled as a fact (a date, an age in a law, a year) is wrong
+  // only as the number of another fact of its kind; a digit changed at
+  // random ("未满 81 周岁") is no mistake a pupil makes.
+  const std::string& question = item.question;
+  bool recalled = !question.empty() && !asksProbability(question) &&
+                  std::none_of(question.begin(), question.end(), isAsciiDigit);
+  std::vector<std::string> out;
+  if (!recalled) out = numericSlips(truth, question, random);
   for (auto&& more : {fractionSlips(truth, item.question), pinyinToneDistractors(truth)}) {
     out.insert(out.end(), more.begin(), more.end());
   }
