@@ -60,7 +60,9 @@ for (const file of files) {
       const definitions = [...definitionsOf(meaning), ...glossDefinitions(bare)];
       const forms = formsOf(cells.word);
       if (!definitions.some((definition) => forms.some((form) => names(definition, form)))) {
-        failures.push(`${file}:${index + 2}: ${cells.word} “${meaning}”: CC-CEDICT gives ${JSON.stringify(definitions.slice(0, 4))}`);
+        failures.push(
+          `${file}:${index + 2}: ${cells.word} “${meaning}”: CC-CEDICT gives ${JSON.stringify(definitions.slice(0, 4))}`,
+        );
       }
     }
   });

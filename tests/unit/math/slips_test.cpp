@@ -169,7 +169,8 @@ TEST(SlipsTest, ProblemsOfferTheMistakesATeacherNames) {
 // A candidate equal to the answer or to one of its accepted forms is no slip.
 TEST(SlipsTest, NoCandidateRepeatsTheAnswer) {
   RawProblem problem{"x + 3 = 10", "x = 7", {"7"}};
-  problem = withMathSlips(problem, {"x = 7", "7", "", "x = 13", "x = 13", "x = 10", "x = 3", "x = 4"});
+  problem =
+      withMathSlips(problem, {"x = 7", "7", "", "x = 13", "x = 13", "x = 10", "x = 3", "x = 4"});
   EXPECT_EQ(problem.slips, (std::vector<std::string>{"x = 13", "x = 10", "x = 3"}));
 }
 
