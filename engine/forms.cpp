@@ -202,7 +202,24 @@ std::vector<std::u32string> partsOf(std::string_view value) {
   return {text};
 }
 
+bool startsLatinOrDigit(std::string_view text) {
+  return !text.empty() && (text.front() & 0x80) == 0;
+}
+
 std::string proposed(std::string_view question, std::string_view value) {
+  // A question that ends asking "是什么" or "是" reads as a claim once the
+  // value takes the place of what it asks: "《稻草人》的作者是叶圣陶。"
+  std::string bare = trim(question);
+  for (std::string_view mark : {"？", "?", "。"}) {
+    if (bare.ends_with(mark)) bare = trim(bare.substr(0, bare.size() - mark.size()));
+  }
+  for (const auto& row : STATEMENT_WORDINGS()) {
+    std::string_view ending = row.text;
+    if (std::string_view(row.key) != "asks" || !bare.ends_with(ending)) continue;
+    std::string head = bare.substr(0, bare.size() - ending.size()) + "是";
+    if (startsLatinOrDigit(value)) head += " ";
+    return head + std::string(value) + "。";
+  }
   for (const auto& row : STATEMENT_WORDINGS()) {
     if (std::string_view(row.key) != "answered") continue;
     std::string wording = row.text;

@@ -317,11 +317,15 @@ TEST(StatementOf, FillsEachBlankForm) {
       {"She __ to school every day.", "goes", "She goes to school every day."},
       {"（ ）多读书，（ ）能写出好文章。", "只有…才", "只有多读书，才能写出好文章。"},
       {"3 ○ 4", "<", "3 < 4"},
-      {"《骆驼祥子》的作者是谁？", "老舍", "《骆驼祥子》的作者是谁？　答：老舍"},
+      // A question asking "是谁"/"是什么" becomes the claim it asks about.
+      {"《骆驼祥子》的作者是谁？", "老舍", "《骆驼祥子》的作者是老舍。"},
+      {"“春天”的英语单词是", "spring", "“春天”的英语单词是 spring。"},
+      {"地球上最大的大洋是什么", "太平洋", "地球上最大的大洋是太平洋。"},
+      {"写出复数形式：baby", "babies", "写出复数形式：baby　答：babies"},
       {"解方程：x + 3 = 5", "x = 2", "解方程：x + 3 = 5　答：x = 2"},
       // Two blanks and one word: the word is proposed, not split.
       {"（ ）和（ ）是一对反义词。", "黑白", "（ ）和（ ）是一对反义词。　答：黑白"},
-      {"x_1 + x_2 的值是多少？", "4", "x_1 + x_2 的值是多少？　答：4"},
+      {"x_1 + x_2 的值是多少？", "4", "x_1 + x_2 的值是 4。"},
   };
   for (const auto& [question, value, expected] : cases)
     EXPECT_EQ(statementOf(question, value), expected) << question;
@@ -357,8 +361,8 @@ TEST(MakeJudge, StatesTheAnswerOrAWrongOne) {
   std::vector<RawProblem> authors = {{"a", "老舍"}, {"b", "巴金"}, {"c", "冰心"}};
   auto fact = makeJudge(problemOf("《骆驼祥子》的作者是谁？", "老舍"), &authors, random, false);
   ASSERT_TRUE(fact);
-  EXPECT_TRUE(fact->question == "《骆驼祥子》的作者是谁？　答：巴金" ||
-              fact->question == "《骆驼祥子》的作者是谁？　答：冰心")
+  EXPECT_TRUE(fact->question == "《骆驼祥子》的作者是巴金。" ||
+              fact->question == "《骆驼祥子》的作者是冰心。")
       << fact->question;
   // Without a wrong answer to state there is no statement to judge.
   EXPECT_FALSE(makeJudge(problemOf("《骆驼祥子》的作者是谁？", "老舍"), random));
