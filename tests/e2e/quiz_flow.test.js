@@ -186,7 +186,7 @@ test("a full quiz, its result, the retry of wrong items and the saved progress",
     );
 
     // The retry replays exactly the wrong items, in order, without asking
-    // the engine for a new quiz.
+    // the engine for a new quiz; a choice keeps its options, shuffled.
     let rebuilt = false;
     page.on("request", (request) => {
       if (request.url().endsWith("/api/build_quiz")) rebuilt = true;
@@ -198,7 +198,8 @@ test("a full quiz, its result, the retry of wrong items and the saved progress",
       assert.equal(await page.textContent(".question-index span"), `第 ${i + 1} / ${wrongItems.length} 题`);
       assert.equal(await page.innerHTML(".question-text"), reviewed[i].question);
       if (item.type === "choice") {
-        assert.deepEqual(await page.$$eval(".option-text", (els) => els.map((e) => e.textContent)), item.options);
+        const shown = await page.$$eval(".option-text", (els) => els.map((e) => e.textContent));
+        assert.deepEqual([...shown].sort(), [...item.options].sort());
       }
       await page.click('[data-act="skip"]');
       await page.click("#btn-next");
